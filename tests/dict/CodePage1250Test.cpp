@@ -1,0 +1,55 @@
+#include "CodePage1250.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+
+namespace {
+
+// glibc's converter is the independent authority on the code page.
+std::u16string IconvToUtf16(const std::string& cp1250) {
+  iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1250");
+  std::string in = cp1250;
+  std::u16string out(in.size() * 2 + 2, u'\0');
+  char* inPtr = in.data();
+  char* outPtr = reinterpret_cast<char*>(out.data());
+  size_t inLeft = in.size(), outLeft = out.size() * 2;
+  const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (rc == static_cast<size_t>(-1)) return u"<invalid>";
+  out.resize((out.size() * 2 - outLeft) / 2);
+  return out;
+}
+
+std::string IconvUpper(unsigned char byte) {
+  // Upper-case through Unicode: cp1250 -> UTF-16 -> towupper -> cp1250.
+  const std::u16string wide = IconvToUtf16(std::string(1, static_cast<char>(byte)));
+  if (wide.size() != 1) return std::string(1, static_cast<char>(byte));
+  const char16_t upper = static_cast<char16_t>(towupper(wide[0]));
+  const auto back = UnicodeToCp1250(upper);
+  return std::string(1, static_cast<char>(back ? *back : byte));
+}
+
+}  // namespace
+
+TEST(CodePage1250, EveryDefinedByteMatchesIconv) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::u16string expected = IconvToUtf16(std::string(1, static_cast<char>(byte)));
+    if (expected == u"<invalid>") continue;  // undefined in the code page
+    ASSERT_EQ(expected.size(), 1u) << byte;
+    EXPECT_EQ(Cp1250ToUnicode(static_cast<unsigned char>(byte)), expected[0]) << byte;
+    EXPECT_EQ(UnicodeToCp1250(expected[0]), static_cast<unsigned char>(byte)) << byte;
+  }
+}
+
+TEST(CodePage1250, UpperCaseMatchesTheCLibrary) {
+  ASSERT_NE(setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  for (int byte = 0; byte < 256; ++byte) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    EXPECT_EQ(UpperCase1250(b), static_cast<unsigned char>(IconvUpper(b)[0])) << byte;
+  }
+  std::string word = "\xBF\xF3\xB3w";  // żółw
+  UpperCase1250InPlace(word);
+  EXPECT_EQ(word, "\xAF\xD3\xA3W");  // ŻÓŁW
+}
