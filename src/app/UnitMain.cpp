@@ -1,0 +1,244 @@
+#include "UnitMain.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <ctime>
+
+#include "ClockText.h"
+#include "Cp1250Text.h"
+#include "GameMessages.h"
+#include "HandlerGuard.h"
+#include "IntegerText.h"
+#include "LetterPool.h"
+#include "WindowLook.h"
+#include "WordTable.h"
+
+namespace {
+
+constexpr int kGameSeconds = 300;
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left, int top,
+                        int width) {
+  return Place(new QPushButton(text, parent), name, left, top, width, 25);
+}
+
+// The squares' colour before the first game: any non-white system colour,
+// so a click on it is told apart from a free (white) square.
+TColor InitialSquareColor(const QPalette& palette) {
+  const QColor color = palette.color(QPalette::Midlight);
+  const TColor value = static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
+                       static_cast<TColor>(color.blue()) << 16;
+  return value == clWhite ? 0xC0C0C0 : value;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Wirdel PL"));
+  setFont(SansFont(11));
+  setFixedSize(417, 271);
+  CreateControls();
+  SetTabOrder();
+  WireEvents();
+
+  for (int row = 0; row < BoardSize; ++row) {
+    for (int column = 0; column < BoardSize; ++column) {
+      Board[row][column].Label = LabelLit[row][column];
+      Board[row][column].Letter = "?";
+    }
+  }
+  Dictionary = std::make_unique<WordList>();
+  WriteTableHeader(*StringGridSlowa);
+  Random.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+  ApplyLetterColors(Board);
+  SetTimerEnabled(false);
+  ShowPattern(Board, StartPattern);
+
+  if (const QScreen* desktop = screen()) {
+    move(desktop->availableGeometry().center() - rect().center());
+  }
+}
+
+void TFormMain::CreateControls() {
+  const TColor initialSquare = InitialSquareColor(palette());
+  for (int row = 0; row < BoardSize; ++row) {
+    for (int column = 0; column < BoardSize; ++column) {
+      const QByteArray name = QStringLiteral("LabelLit%1%2").arg(row).arg(column).toLatin1();
+      auto* label = new TLetterLabel(this, initialSquare);
+      label->setText(QStringLiteral("L1"));
+      label->setFont(SansFont(19));
+      LabelLit[row][column] =
+          Place(label, name.constData(), 8 + 40 * column, 40 + 40 * row, 32, 32);
+    }
+  }
+  LabelMaxLn =
+      Place(new QLabel(QStringLiteral("Max. długość słów:"), this), "LabelMaxLn", 208, 240, 94, 13);
+  ButtonSlownik = MakeButton(this, "ButtonSlownik", QStringLiteral("Słownik"), 8, 8, 57);
+  StringGridSlowa =
+      Place(new TStringGrid(this, {27, 105, 45}, 16), "StringGridSlowa", 208, 40, 201, 193);
+  EditSlowo = Place(new QLineEdit(this), "EditSlowo", 208, 8, 145, 21);
+  EditSlowo->setEnabled(false);
+  ButtonLosuj = MakeButton(this, "ButtonLosuj", QStringLiteral("Nowa gra"), 72, 8, 65);
+  PanelStatus = Place(new TPanel(this), "PanelStatus", 8, 240, 193, 25);
+  PanelStatus->SetCaption(QStringLiteral("Wirdel PL – gra w słowa"));
+  PanelTime = Place(new TPanel(this), "PanelTime", 360, 8, 49, 25);
+  PanelTime->setFont(SansFont(19));
+  PanelTime->SetCaption(QStringLiteral("5:00"));
+  ButtonPause = MakeButton(this, "ButtonPause", QStringLiteral("Pauza"), 144, 8, 57);
+  ButtonKomputer = MakeButton(this, "ButtonKomputer", QStringLiteral("Komputer"), 344, 240, 67);
+  EditMaxWordLength =
+      Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
+  TimerTime = new QTimer(this);
+  TimerTime->setObjectName(QStringLiteral("TimerTime"));
+  TimerTime->setInterval(1000);
+}
+
+void TFormMain::SetTabOrder() {
+  const QWidget* order[] = {ButtonSlownik, StringGridSlowa, EditSlowo,
+                            ButtonLosuj,   PanelStatus,     PanelTime,
+                            ButtonPause,   ButtonKomputer,  EditMaxWordLength};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+  }
+}
+
+void TFormMain::WireEvents() {
+  auto guarded = [this](void (TFormMain::*handler)()) {
+    return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(ButtonLosuj, &QPushButton::clicked, this, guarded(&TFormMain::ButtonLosujClick));
+  connect(ButtonPause, &QPushButton::clicked, this, guarded(&TFormMain::ButtonPauseClick));
+  connect(TimerTime, &QTimer::timeout, this, guarded(&TFormMain::TimerTimeTimer));
+  connect(EditMaxWordLength, &QLineEdit::textChanged, this,
+          guarded(&TFormMain::EditMaxWordLengthChange));
+  for (auto& row : LabelLit) {
+    for (TLetterLabel* label : row) {
+      connect(label, &TLetterLabel::Click, this,
+              [this, label] { RunGuarded([this, label] { LabelLitClick(label); }); });
+    }
+  }
+}
+
+void TFormMain::ButtonLosujClick() {
+  DrawBoard(Board, Random);
+  CurrentWord.clear();
+  LastRow = -1;
+  LastCol = -1;
+  EditSlowo->clear();
+  ResetTable(*StringGridSlowa);
+  TotalScore = 0;
+  SecondsLeft = kGameSeconds;
+  PanelTime->SetCaption(ToQString(ClockText(SecondsLeft)));
+  SetTimerEnabled(true);
+}
+
+void TFormMain::TimerTimeTimer() {
+  if (SecondsLeft <= 0) {
+    SetTimerEnabled(false);
+    return;
+  }
+  --SecondsLeft;
+  PanelTime->SetCaption(ToQString(ClockText(SecondsLeft)));
+}
+
+void TFormMain::ButtonPauseClick() {
+  if (TimerTime->isActive()) {
+    SetTimerEnabled(false);
+    ShowPattern(Board, PausePattern);
+  } else {
+    SetTimerEnabled(true);
+    ShowPattern(Board, "");
+  }
+}
+
+void TFormMain::EditMaxWordLengthChange() {
+  MaxWordLength = ParseIntegerOr(ToCp1250(EditMaxWordLength->text()), 7);
+}
+
+void TFormMain::LabelLitClick(QObject* Sender) {
+  if (!TimerTime->isActive()) return;
+  for (int row = 0; row < BoardSize; ++row) {
+    for (int column = 0; column < BoardSize; ++column) {
+      if (LabelLit[row][column] != Sender) continue;
+      t_LitData& square = Board[row][column];
+      if (square.Label->Background() != clWhite) {
+        SubmitWord();
+        return;
+      }
+      const bool noWordYet = LastRow == -1 && LastCol == -1;
+      const bool adjacent = std::abs(row - LastRow) <= 1 && std::abs(column - LastCol) <= 1;
+      if (!noWordYet && !adjacent) return;
+      LastRow = row;
+      LastCol = column;
+      CurrentWord += square.Letter;
+      EditSlowo->setText(ToQString(CurrentWord));
+      square.Label->SetBackground(clYellow);
+      return;
+    }
+  }
+}
+
+void TFormMain::SubmitWord() {
+  const std::string word = CurrentWord;
+  if (!word.empty()) {
+    PaintAllSquaresWhite();
+    if (IsListed(*StringGridSlowa, word)) {
+      ShowStatus(WordAlreadyListedMessage(word));
+    } else {
+      const int row = BeginScoredRow(*StringGridSlowa, word);
+      ShowStatus(CheckingWordMessage(word));
+      // Only the status line is repainted: handling clicks or commands here
+      // could change the word or the table in the middle of the check.
+      PanelStatus->repaint();
+      const bool found = Contains(word);
+      const int points = found ? static_cast<int>(word.size()) : 0;
+      TotalScore += points;
+      ShowStatus(WordCheckedMessage(word, found));
+      FinishScoredRow(*StringGridSlowa, row, points, TotalScore);
+      StringGridSlowa->scrollToBottom();
+    }
+  }
+  LastRow = -1;
+  LastCol = -1;
+  CurrentWord.clear();
+}
+
+bool TFormMain::Contains(const std::string& word) const {
+  return Dictionary && Dictionary->Contains(word);
+}
+
+void TFormMain::FormClose() {
+  Dictionary.reset();
+  FoundWords.clear();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TFormMain::ShowStatus(const std::string& text) {
+  PanelStatus->SetCaption(ToQString(text));
+}
+
+void TFormMain::SetTimerEnabled(bool enabled) {
+  // Enabling a running clock must not restart its second.
+  if (!enabled) {
+    TimerTime->stop();
+  } else if (!TimerTime->isActive()) {
+    TimerTime->start();
+  }
+}
+
+void TFormMain::PaintAllSquaresWhite() {
+  for (auto& row : Board) {
+    for (t_LitData& square : row) square.Label->SetBackground(clWhite);
+  }
+}

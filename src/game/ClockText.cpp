@@ -1,0 +1,6 @@
+#include "ClockText.h"
+
+std::string ClockText(int secondsLeft) {
+  const int seconds = secondsLeft % 60;
+  return std::to_string(secondsLeft / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+}

@@ -1,0 +1,6 @@
+// The clock's text: minutes, a colon, two-digit seconds ("5:00", "0:09").
+#pragma once
+
+#include <string>
+
+std::string ClockText(int secondsLeft);

@@ -1,0 +1,35 @@
+// The 5 x 5 board: each square's letter, the pool tile it came from and its
+// search mark, bound to the label that shows it; drawing a new board and
+// showing a pattern over the letters without losing them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "LcgRandom.h"
+#include "SquareView.h"
+
+inline constexpr int BoardSize = 5;
+
+struct t_LitData {
+  SquareView* Label = nullptr;  // not owned
+  std::string Letter = "?";
+  int PoolIndex = -1;
+  bool Visited = false;
+};
+
+using TBoard = std::array<std::array<t_LitData, BoardSize>, BoardSize>;
+
+// Draws 25 distinct tiles from the letter pool in row-major order and shows
+// them on white squares in their letter colours.
+void DrawBoard(TBoard& board, LcgRandom& random);
+
+// Shows `pattern` over the squares, row-major; squares past its end show
+// their own letters. Letters and colours are left as they are.
+void ShowPattern(TBoard& board, std::string_view pattern);
+
+// Clears every search mark and paints every square white.
+void ResetSearchMarks(TBoard& board);
+
+void ApplyLetterColors(TBoard& board);

@@ -1,0 +1,17 @@
+// What the board needs of a square's on-screen label: its caption, its
+// background (which also says whether the square is part of the word being
+// built) and its font colour.
+#pragma once
+
+#include <string>
+
+#include "TColor.h"
+
+class SquareView {
+ public:
+  virtual ~SquareView() = default;
+  virtual void SetCaption(const std::string& text) = 0;  // Windows-1250
+  virtual void SetBackground(TColor color) = 0;
+  virtual TColor Background() const = 0;
+  virtual void SetFontColor(TColor color) = 0;
+};

@@ -1,0 +1,12 @@
+#include "TPanel.h"
+
+TPanel::TPanel(QWidget* parent) : QLabel(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setAlignment(Qt::AlignCenter);
+}
+
+void TPanel::SetCaption(const QString& caption) {
+  setText(caption);
+  emit CaptionChanged(caption);
+}

@@ -1,0 +1,38 @@
+#include "WindowFixture.h"
+
+#include <QTableWidget>
+
+QString WindowFixture::Cell(int column, int row) const {
+  auto* grid = Find<QTableWidget>("StringGridSlowa");
+  const QTableWidgetItem* item =
+      row == 0 ? grid->horizontalHeaderItem(column) : grid->item(row - 1, column);
+  return item ? item->text() : QString();
+}
+
+int WindowFixture::GridRows() const {
+  return Find<QTableWidget>("StringGridSlowa")->rowCount() + 1;
+}
+
+QString WindowFixture::Captions() const {
+  QString captions;
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) captions += Square(row, column)->text();
+  }
+  return captions;
+}
+
+void WindowFixture::SetLetters(const std::string& letters) {
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      t_LitData& square = form->Board[row][column];
+      square.Letter = letters.substr(static_cast<std::size_t>(row * 5 + column), 1);
+      square.Label->SetCaption(square.Letter);
+    }
+  }
+}
+
+void WindowFixture::SetDictionary(std::initializer_list<std::string> words) {
+  form->Dictionary->Clear();
+  for (const std::string& word : words) form->Dictionary->Add(word);
+  form->Dictionary->Sort();
+}

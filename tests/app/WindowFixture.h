@@ -1,0 +1,56 @@
+// A real game window for one test, with helpers that act as a player would:
+// clicking squares and buttons, letting clock ticks arrive, reading texts back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "UnitMain.h"
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  WindowFixture() : form(std::make_unique<TFormMain>()) { form->show(); }
+
+  template <typename Widget = QWidget>
+  Widget* Find(const char* name) const {
+    auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  QLabel* Square(int row, int column) const {
+    return Find<QLabel>(QStringLiteral("LabelLit%1%2").arg(row).arg(column).toLatin1());
+  }
+  void ClickSquare(int row, int column) const {
+    QTest::mouseClick(Square(row, column), Qt::LeftButton);
+  }
+  void Press(const char* button) const {
+    QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+  }
+  // One clock tick, delivered through the timer's own signal.
+  void Tick() const { QMetaObject::invokeMethod(Find<QTimer>("TimerTime"), "timeout"); }
+  bool ClockRunning() const { return Find<QTimer>("TimerTime")->isActive(); }
+
+  QString Status() const { return Find<QLabel>("PanelStatus")->text(); }
+  QString Clock() const { return Find<QLabel>("PanelTime")->text(); }
+  QString Cell(int column, int row) const;
+  int GridRows() const;  // counting the header row, as the grid does
+  QColor Background(int row, int column) const {
+    return Square(row, column)->palette().color(QPalette::Window);
+  }
+  QString Captions() const;  // all 25 captions, row-major
+
+  // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
+  void SetLetters(const std::string& letters);
+  // Makes the dictionary hold exactly these words.
+  void SetDictionary(std::initializer_list<std::string> words);
+
+  std::unique_ptr<TFormMain> form;
+};
