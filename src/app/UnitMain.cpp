@@ -6,10 +6,13 @@
 
 #include "ClockText.h"
 #include "Cp1250Text.h"
+#include "DictionaryLoader.h"
+#include "EventPump.h"
 #include "GameMessages.h"
 #include "HandlerGuard.h"
 #include "IntegerText.h"
 #include "LetterPool.h"
+#include "PanelWorkHost.h"
 #include "WindowLook.h"
 #include "WordTable.h"
 
@@ -113,6 +116,7 @@ void TFormMain::WireEvents() {
   auto guarded = [this](void (TFormMain::*handler)()) {
     return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
   };
+  connect(ButtonSlownik, &QPushButton::clicked, this, guarded(&TFormMain::ButtonSlownikClick));
   connect(ButtonLosuj, &QPushButton::clicked, this, guarded(&TFormMain::ButtonLosujClick));
   connect(ButtonPause, &QPushButton::clicked, this, guarded(&TFormMain::ButtonPauseClick));
   connect(TimerTime, &QTimer::timeout, this, guarded(&TFormMain::TimerTimeTimer));
@@ -127,6 +131,7 @@ void TFormMain::WireEvents() {
 }
 
 void TFormMain::ButtonLosujClick() {
+  if (RunningWork == LongWork::Searching) StopLongWork = true;
   DrawBoard(Board, Random);
   CurrentWord.clear();
   LastRow = -1;
@@ -214,12 +219,60 @@ bool TFormMain::Contains(const std::string& word) const {
   return Dictionary && Dictionary->Contains(word);
 }
 
+void TFormMain::ButtonSlownikClick() {
+  if (RunningWork != LongWork::None) return;
+  BeginLongWork(LongWork::Loading);
+  // Lookups keep using the old words until the new list is complete and sorted.
+  auto loaded = std::make_unique<WordList>();
+  PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
+  switch (LoadDictionary("slowa-win.txt", MaxWordLength, host, *loaded).outcome) {
+    case DictionaryLoadOutcome::Loaded:
+      Dictionary = std::move(loaded);
+      break;
+    case DictionaryLoadOutcome::Stopped:
+      break;
+    case DictionaryLoadOutcome::TooLarge:
+      Dictionary->Clear();
+      ShowMessageBox(this, QStringLiteral("Plik slownika jest za duzy!"), QStringLiteral("Error"));
+      break;
+    case DictionaryLoadOutcome::CannotOpen:
+    case DictionaryLoadOutcome::ReadFailed:
+      Dictionary->Clear();
+      ShowMessageBox(this, QStringLiteral("Nie mozna otworzyc pliku slownika!"),
+                     QStringLiteral("Error"));
+      break;
+  }
+  EndLongWork();
+}
+
+void TFormMain::BeginLongWork(LongWork kind) {
+  RunningWork = kind;
+  StopLongWork = false;
+  ButtonSlownik->setEnabled(false);
+  ButtonKomputer->setEnabled(false);
+}
+
+void TFormMain::EndLongWork() {
+  RunningWork = LongWork::None;
+  StopLongWork = false;
+  ButtonSlownik->setEnabled(true);
+  ButtonKomputer->setEnabled(true);
+  if (ClosePending) close();
+}
+
 void TFormMain::FormClose() {
   Dictionary.reset();
   FoundWords.clear();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+  if (RunningWork != LongWork::None) {
+    // The running work still uses the lists: stop it, and close once it has returned.
+    StopLongWork = true;
+    ClosePending = true;
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }

@@ -57,6 +57,7 @@ class TFormMain : public QWidget {
   void ButtonPauseClick();
   void EditMaxWordLengthChange();
   void LabelLitClick(QObject* Sender);
+  void ButtonSlownikClick();
   void FormClose();
 
  protected:
@@ -67,6 +68,12 @@ class TFormMain : public QWidget {
   void SetTabOrder();
   void WireEvents();
 
+  // One long operation at a time: while it runs, "Słownik" and "Komputer"
+  // are disabled, and a close or a new game only asks it to stop.
+  enum class LongWork { None, Loading, Searching };
+  void BeginLongWork(LongWork kind);
+  void EndLongWork();
+
   void SubmitWord();
   bool Contains(const std::string& word) const;
 
@@ -75,4 +82,7 @@ class TFormMain : public QWidget {
   void PaintAllSquaresWhite();
 
   LcgRandom Random;
+  LongWork RunningWork = LongWork::None;
+  bool StopLongWork = false;
+  bool ClosePending = false;
 };

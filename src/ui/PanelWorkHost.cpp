@@ -7,7 +7,9 @@ PanelWorkHost::PanelWorkHost(TPanel* status, const bool& stop,
                              std::chrono::milliseconds minimumPumpInterval)
     : status_(status), stop_(stop), interval_(minimumPumpInterval) {}
 
-void PanelWorkHost::ShowStatus(const std::string& text) { status_->SetCaption(ToQString(text)); }
+void PanelWorkHost::ShowStatus(const std::string& text) {
+  status_->SetCaption(ToQString(text));
+}
 
 void PanelWorkHost::PumpEvents() {
   const auto now = std::chrono::steady_clock::now();

@@ -1,0 +1,42 @@
+// Small aids for tests on the real window: answering modal message boxes
+// as a player would, following the status line, and running in a folder of
+// the test's own.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+class TPanel;
+
+// Presses OK on every message box that opens while it lives, and keeps
+// what each said.
+class MessageBoxAnswerer : public QObject {
+ public:
+  MessageBoxAnswerer();
+  QStringList texts;
+  QStringList captions;
+
+ private:
+  QTimer poll_;
+};
+
+// Records every caption a panel shows, and may act on each.
+class StatusRecorder : public QObject {
+ public:
+  explicit StatusRecorder(TPanel* panel, std::function<void(const QString&)> onCaption = {});
+  QStringList captions;
+};
+
+// Makes a folder the current directory for one test.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::filesystem::path& folder);
+  ~CurrentDirectory();
+
+ private:
+  std::filesystem::path previous_;
+};
