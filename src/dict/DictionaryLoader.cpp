@@ -22,6 +22,17 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The text ReadLine stored, `count` being the bytes the line consumed. The text ends at its
+// NUL, which lies within the last four of them, a line end being at most three bytes (CR, LF and
+// NUL once each); a last line without a line end has no NUL of its own, so one goes after it.
+std::string_view LineText(char* line, std::int64_t count) {
+  const auto stored = static_cast<std::size_t>(std::min<std::int64_t>(count, kLineTextLimit));
+  line[stored] = '\0';
+  std::size_t length = stored > 3 ? stored - 3 : 0;
+  while (line[length] != '\0') ++length;
+  return {line, length};
+}
+
 std::string ProgressText(std::int64_t consumed, std::int64_t size) {
   const std::int64_t percent = size > 0 ? consumed * 100 / size : 0;
   return "Czytam plik s\xB3ownika: " + std::to_string(percent) + "%";
@@ -60,9 +71,7 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
     const std::int64_t count = file.ReadLine(line, kLineTextLimit);
     if (file.ReadFailed()) return Abandon(into, DictionaryLoadOutcome::ReadFailed, lines);
     if (count <= 0) break;
-    // A last line without a line end comes without its NUL.
-    line[std::min<std::int64_t>(count, kLineTextLimit)] = '\0';
-    const std::string_view text = TrimBlanks(line);
+    const std::string_view text = TrimBlanks(LineText(line, count));
     if (static_cast<std::int64_t>(text.size()) <= maxWordLength) {
       word.assign(text);
       UpperCase1250InPlace(word);

@@ -1,11 +1,13 @@
-// An array of plain values grown with realloc: a large block then grows where it lies (the
-// kernel moves page mappings, not bytes), so growing never holds two copies at once; running out
-// of memory is reported instead of thrown, so a caller can refuse what it cannot hold.
+// An array of plain values in a memory mapping of its own. It grows with mremap, which moves page
+// mappings rather than bytes, so a large array never holds two copies of itself while growing;
+// it asks for transparent huge pages, so filling it takes few page faults; and running out of
+// memory is reported instead of thrown, so a caller can refuse what it cannot hold.
 #pragma once
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -20,10 +22,8 @@ class GrowingArray {
   GrowingArray() = default;
   GrowingArray(const GrowingArray& other) {
     if (other.size_ == 0) return;
-    data_ = static_cast<T*>(std::malloc(other.size_ * sizeof(T)));
-    if (data_ == nullptr) throw std::bad_alloc();
-    std::memcpy(data_, other.data_, other.size_ * sizeof(T));
-    size_ = capacity_ = other.size_;
+    if (!Reserve(other.size_)) throw std::bad_alloc();
+    std::memcpy(Append(other.size_), other.data_, other.size_ * sizeof(T));
   }
   GrowingArray(GrowingArray&& other) noexcept
       : data_(std::exchange(other.data_, nullptr)),
@@ -35,7 +35,7 @@ class GrowingArray {
     std::swap(capacity_, other.capacity_);
     return *this;
   }
-  ~GrowingArray() { std::free(data_); }
+  ~GrowingArray() { Clear(); }
 
   std::size_t Size() const { return size_; }
   T* Data() { return data_; }
@@ -47,11 +47,14 @@ class GrowingArray {
   bool Reserve(std::size_t extra) {
     if (extra <= capacity_ - size_) return true;
     if (extra > kMaxSize - size_) return false;
-    const std::size_t capacity =
-        std::max({size_ + extra, std::min(kMaxSize, capacity_ * 2), kFirstCapacity});
-    void* grown = std::realloc(data_, capacity * sizeof(T));
-    if (grown == nullptr) return false;
-    data_ = static_cast<T*>(grown);
+    const std::size_t capacity = std::max({size_ + extra, capacity_ * 2, kPageValues});
+    const std::size_t bytes = capacity * sizeof(T);
+    void* mapped = data_ == nullptr ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                    : mremap(data_, capacity_ * sizeof(T), bytes, MREMAP_MAYMOVE);
+    if (mapped == MAP_FAILED) return false;
+    madvise(mapped, bytes, MADV_HUGEPAGE);  // a hint: without it only the faults cost more
+    data_ = static_cast<T*>(mapped);
     capacity_ = capacity;
     return true;
   }
@@ -64,13 +67,15 @@ class GrowingArray {
   }
 
   void Clear() {
-    std::free(std::exchange(data_, nullptr));
+    if (data_ != nullptr) munmap(data_, capacity_ * sizeof(T));
+    data_ = nullptr;
     size_ = capacity_ = 0;
   }
 
  private:
-  static constexpr std::size_t kMaxSize = std::numeric_limits<std::size_t>::max() / sizeof(T) / 2;
-  static constexpr std::size_t kFirstCapacity = 4096 / sizeof(T);
+  static constexpr std::size_t kPageValues = 4096 / sizeof(T);
+  static constexpr std::size_t kMaxSize =
+      std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T) / 2;
 
   T* data_ = nullptr;
   std::size_t size_ = 0;

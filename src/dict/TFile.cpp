@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -55,6 +56,26 @@ unsigned LineEndBit(unsigned char byte) {
   }
 }
 
+// How many leading bytes can be passed over eight at a time: a word of eight bytes of 14 or
+// more holds no line end. On a little-endian machine this lands on the first low byte.
+std::size_t SkipWordsWithoutLowBytes(std::span<const unsigned char> bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t skipped = 0;
+  for (; skipped + 8 <= bytes.size(); skipped += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes.data() + skipped, 8);
+    // The lowest flagged byte is the first one below 14; higher flags may be false.
+    const std::uint64_t low = (eight - kOnes * 14) & ~eight & kHighBits;
+    if (low == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      skipped += static_cast<std::size_t>(std::countr_zero(low)) / 8;
+    }
+    break;
+  }
+  return skipped;
+}
+
 // Builds one line from the bytes of the file, handed over a cached block at a time.
 class LineSplitter {
  public:
@@ -83,7 +104,7 @@ class LineSplitter {
 
  private:
   std::size_t TakeText(std::span<const unsigned char> bytes) {
-    std::size_t length = 0;
+    std::size_t length = SkipWordsWithoutLowBytes(bytes);
     while (length < bytes.size() && LineEndBit(bytes[length]) == 0) ++length;
     if (consumed_ < max_) {
       const std::size_t room = static_cast<std::size_t>(max_ - consumed_);
