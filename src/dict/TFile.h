@@ -24,7 +24,8 @@ class TFile {
   bool Close();
   std::int64_t GetSize() const { return size_; }
 
-  // An offset or start of -1 continues where the previous read of its kind ended.
+  // A start of -1 reads on where the previous ReadChar or ReadLine left off. An offset of -1
+  // reads at a count that every read, of any kind, advances by the bytes it copied.
   std::int64_t ReadAt(void* dest, std::int64_t count, std::int64_t offset = -1);
   unsigned char ReadChar(std::int64_t start = -1);
   // Stores at most `max` text bytes of one line in `buffer` (which holds `max` + 1 bytes), then a
