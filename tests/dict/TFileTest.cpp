@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingReads.h"
 #include "TempDir.h"
 
 namespace {
@@ -273,24 +274,14 @@ TEST(TFile, RefusesWhatIsNotARegularFile) {
   alarm(0);
 }
 
-// The descriptor the next open gets: the lowest free one.
-int NextFreeDescriptor() {
-  const int probe = open("/dev/null", O_RDONLY);
-  close(probe);
-  return probe;
-}
-
-// A read that the system fails is told apart from the end of the file: the file's descriptor
-// is swapped for one of a directory, whose reads fail.
+// A read that the system fails is told apart from the end of the file.
 TEST(TFile, TellsAFailedReadFromTheEnd) {
   TempDir dir;
   const std::string path = dir.Write("words", "kot\npies\n").string();
   TFile file;
   const int handle = NextFreeDescriptor();
   ASSERT_TRUE(file.Open(path, "r", false));
-  const int directory = open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_EQ(dup2(directory, handle), handle);
-  close(directory);
+  ASSERT_TRUE(MakeReadsFail(handle, dir.Path()));
 
   char line[8];
   EXPECT_EQ(file.ReadLine(line, 7), 0);
