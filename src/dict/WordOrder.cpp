@@ -1,6 +1,9 @@
 #include "WordOrder.h"
 
+#include <algorithm>
 #include <array>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "GrowingArray.h"
@@ -99,18 +102,16 @@ class WordSorter {
       keys_[i] = letters_.FourAt(Word(i), run.depth);
   }
 
+  // The keys of a run sorted here are not read again, so only the offsets move.
   void InsertionSort(const Run& run) {
     for (std::size_t i = run.first + 1; i < run.last; ++i) {
       const std::uint32_t offset = offsets_[i];
-      const std::uint32_t key = keys_[i];
       const std::string_view rest = StoredWordAt(bytes_ + offset).substr(run.depth);
       std::size_t j = i;
       for (; j > run.first && CompareBy(letters_, Word(j - 1).substr(run.depth), rest) > 0; --j) {
         offsets_[j] = offsets_[j - 1];
-        keys_[j] = keys_[j - 1];
       }
       offsets_[j] = offset;
-      keys_[j] = key;
     }
   }
 
