@@ -31,6 +31,11 @@ long PeakResidentKilobytes() {
   return -1;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,9 +61,8 @@ int main(int argc, char** argv) {
     stored = words.Count();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
   }
-  std::sort(milliseconds.begin(), milliseconds.end());
   std::printf("max_word_length=%d lines=%lld stored=%zu median_ms=%.1f peak_rss_mb=%.1f\n",
-              maxWordLength, static_cast<long long>(result.lines), stored, milliseconds[kRuns / 2],
+              maxWordLength, static_cast<long long>(result.lines), stored, Median(milliseconds),
               PeakResidentKilobytes() / 1024.0);
   return 0;
 }
