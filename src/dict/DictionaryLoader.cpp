@@ -22,9 +22,10 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-// The text ReadLine stored, `count` being the bytes the line consumed. The text ends at its
-// NUL, which lies within the last four of them, a line end being at most three bytes (CR, LF and
-// NUL once each); a last line without a line end has no NUL of its own, so one goes after it.
+// The text ReadLine stored, `count` being the bytes the line consumed. A line end is at most
+// three bytes (CR, LF and NUL once each), so the text's NUL is among the last four places up to
+// min(count, limit), and found without scanning the line. A last line without a line end has no
+// NUL of its own, so one goes there.
 std::string_view LineText(char* line, std::int64_t count) {
   const auto stored = static_cast<std::size_t>(std::min<std::int64_t>(count, kLineTextLimit));
   line[stored] = '\0';
