@@ -29,7 +29,7 @@ struct LineCase {
   std::vector<Line> lines;
 };
 
-const std::string k300(300, 'x');
+const std::string kLongLine(300, 'x');
 
 const LineCase kLineCases[] = {
     {"CrLfThenEmptyLineThenLastWithoutEnd",
@@ -45,8 +45,8 @@ const LineCase kLineCases[] = {
      std::string("A\r\n\0B\0\0", 7),
      256,
      {{"A", 4, true}, {"B", 2, true}, {"", 1, true}}},
-    {"LongLineStoresMaxBytesAndCountsAll", k300 + "\r\n", 256, {{k300, 302, true}}},
-    {"LongLastLineWithoutEnd", k300, 256, {{k300, 300, false}}},
+    {"LongLineStoresMaxBytesAndCountsAll", kLongLine + "\r\n", 256, {{kLongLine, 302, true}}},
+    {"LongLastLineWithoutEnd", kLongLine, 256, {{kLongLine, 300, false}}},
     {"MaxZeroStoresOnlyTheNul",
      std::string("kot\npies"),
      0,
