@@ -1,56 +1,53 @@
 #include "WordList.h"
 
-#include <algorithm>
+#include <span>
 
 #include "CodePage1250.h"
+#include "StoredWord.h"
+#include "WordOrder.h"
 
 namespace {
 
-int CompareIgnoringCase(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const unsigned char x = UpperCase1250(static_cast<unsigned char>(a[i]));
-    const unsigned char y = UpperCase1250(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
-
-unsigned char UpperAt(std::string_view word, std::size_t index) {
-  return UpperCase1250(static_cast<unsigned char>(word[index]));
-}
+// Every entry must start at an offset that fits in 32 bits.
+constexpr std::size_t kMaxBytes = std::size_t{1} << 32;
 
 }  // namespace
 
 void WordList::Clear() {
-  bytes_.clear();
-  entries_.clear();
+  bytes_.Clear();
+  offsets_.Clear();
+  emptyCount_ = 0;
 }
 
-void WordList::Add(std::string_view word) {
-  entries_.push_back({bytes_.size(), static_cast<std::uint32_t>(word.size())});
-  bytes_.append(word);
+bool WordList::Add(std::string_view word) {
+  if (word.empty()) {
+    ++emptyCount_;
+    return true;
+  }
+  const std::size_t size = StoredWordSize(word);
+  if (size > kMaxBytes - bytes_.Size() || !offsets_.Reserve(1) || !bytes_.Reserve(size)) {
+    return false;
+  }
+  *offsets_.Append(1) = static_cast<std::uint32_t>(bytes_.Size());
+  StoreWord(bytes_.Append(size), word);
+  return true;
 }
 
 std::string_view WordList::operator[](std::size_t index) const {
-  const Entry& e = entries_[index];
-  return std::string_view(bytes_).substr(e.offset, e.length);
+  if (index < emptyCount_) return {};
+  return StoredWordAt(bytes_.Data() + offsets_[index - emptyCount_]);
 }
 
 void WordList::Sort() {
-  const std::string_view all(bytes_);
-  std::sort(entries_.begin(), entries_.end(), [all](const Entry& a, const Entry& b) {
-    return CompareIgnoringCase(all.substr(a.offset, a.length), all.substr(b.offset, b.length)) < 0;
-  });
+  SortInWordOrder(bytes_.Data(), std::span(offsets_.Data(), offsets_.Size()));
 }
 
 bool WordList::Contains(std::string_view word) const {
   std::size_t low = 0;
-  std::size_t high = entries_.size();
+  std::size_t high = Count();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    const int order = CompareIgnoringCase((*this)[middle], word);
+    const int order = CompareWords((*this)[middle], word);
     if (order == 0) return true;
     if (order < 0) {
       low = middle + 1;
@@ -66,11 +63,11 @@ WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) c
   // Entries of exactly `depth` letters sort first; then by the letter at `depth`.
   auto before = [&](std::size_t index) {
     const std::string_view word = (*this)[index];
-    return word.size() <= depth || UpperAt(word, depth) < wanted;
+    return word.size() <= depth || UpperLetterAt(word, depth) < wanted;
   };
   auto notAfter = [&](std::size_t index) {
     const std::string_view word = (*this)[index];
-    return word.size() <= depth || UpperAt(word, depth) <= wanted;
+    return word.size() <= depth || UpperLetterAt(word, depth) <= wanted;
   };
   std::size_t low = within.first, high = within.last;
   while (low < high) {

@@ -1,15 +1,14 @@
-// The dictionary's word list, compact: every word lives in one byte buffer
-// and is reached through an offset, so millions of short words cost a few
-// bytes each instead of a heap string each. Sorting and searching share one
-// order, the byte order of the upper-cased Windows-1250 text, so letter case
-// never matters.
+// The dictionary's word list, compact: every word lives in one byte buffer, its length in front
+// of it, and is reached through a 32-bit offset, so millions of short words cost about their own
+// bytes plus five each. Empty entries are all alike and only counted. Sorting and searching share
+// one order, the byte order of the upper-cased Windows-1250 text, so letter case never matters.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "GrowingArray.h"
 
 class WordList {
  public:
@@ -21,10 +20,13 @@ class WordList {
   };
 
   void Clear();
-  void Add(std::string_view word);
+  // Appends the word; false, with the list unchanged, when the list cannot hold it (4 GiB of
+  // word bytes, or no memory left).
+  bool Add(std::string_view word);
   void Sort();
 
-  std::size_t Count() const { return entries_.size(); }
+  std::size_t Count() const { return emptyCount_ + offsets_.Size(); }
+  // Empty entries come first, also before sorting; the others in the order added until sorted.
   std::string_view operator[](std::size_t index) const;
 
   // Binary search of a sorted list; the letter case of `word` does not matter.
@@ -35,15 +37,13 @@ class WordList {
   // `range` (which share their first `depth` letters) whose next letter is
   // `letter`; StartsExactly(range, depth) tells whether the range's first entry
   // is the prefix itself, that is, the prefix is a word.
-  Range All() const { return {0, entries_.size()}; }
+  Range All() const { return {0, Count()}; }
   Range Narrow(Range within, std::size_t depth, char letter) const;
   bool StartsExactly(Range range, std::size_t depth) const;
 
  private:
-  struct Entry {
-    std::uint64_t offset;
-    std::uint32_t length;
-  };
-  std::string bytes_;
-  std::vector<Entry> entries_;
+  GrowingArray<unsigned char> bytes_;
+  // Where each non-empty entry starts in bytes_.
+  GrowingArray<std::uint32_t> offsets_;
+  std::size_t emptyCount_ = 0;
 };

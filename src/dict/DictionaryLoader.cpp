@@ -1,0 +1,94 @@
+#include "DictionaryLoader.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "CodePage1250.h"
+#include "TFile.h"
+
+namespace {
+
+// Only this much of a line is read as its text.
+constexpr std::size_t kLineTextLimit = 256;
+constexpr std::int64_t kLinesPerProgressReport = 40000;
+
+bool IsBlank(char byte) {
+  return static_cast<unsigned char>(byte) <= 0x20;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The text ReadLine stored, `count` being the bytes the line consumed. A line end is at most
+// three bytes (CR, LF and NUL once each), so the text's NUL is among the last four places up to
+// min(count, limit), and found without scanning the line. A last line without a line end has no
+// NUL of its own, so one goes there.
+std::string_view LineText(char* line, std::int64_t count) {
+  const auto stored = static_cast<std::size_t>(std::min<std::int64_t>(count, kLineTextLimit));
+  line[stored] = '\0';
+  std::size_t length = stored > 3 ? stored - 3 : 0;
+  while (line[length] != '\0') ++length;
+  return {line, length};
+}
+
+std::string ProgressText(std::int64_t consumed, std::int64_t size) {
+  const std::int64_t percent = size > 0 ? consumed * 100 / size : 0;
+  return "Czytam plik s\xB3ownika: " + std::to_string(percent) + "%";
+}
+
+std::string SummaryText(std::int64_t lines, std::size_t stored) {
+  return "Wczytano " + std::to_string(lines) + " slow (z tego zapisano " + std::to_string(stored) +
+         ")";
+}
+
+// Shows the status, lets the window handle its events and tells whether it asked to stop.
+bool ReportAndAskStop(LongWorkHost& host, const std::string& status) {
+  host.ShowStatus(status);
+  host.PumpEvents();
+  return host.StopRequested();
+}
+
+DictionaryLoadResult Abandon(WordList& into, DictionaryLoadOutcome outcome, std::int64_t lines) {
+  into.Clear();
+  return {outcome, lines};
+}
+
+}  // namespace
+
+DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordLength,
+                                    LongWorkHost& host, WordList& into) {
+  into.Clear();
+  TFile file;
+  if (!file.Open(path, "r", false)) return {DictionaryLoadOutcome::CannotOpen, 0};
+  const std::int64_t size = file.GetSize();
+  std::int64_t consumed = 0;
+  std::int64_t lines = 0;
+  char line[kLineTextLimit + 1];
+  std::string word;
+  for (;;) {
+    const std::int64_t count = file.ReadLine(line, kLineTextLimit);
+    if (file.ReadFailed()) return Abandon(into, DictionaryLoadOutcome::ReadFailed, lines);
+    if (count <= 0) break;
+    const std::string_view text = TrimBlanks(LineText(line, count));
+    if (static_cast<std::int64_t>(text.size()) <= maxWordLength) {
+      word.assign(text);
+      UpperCase1250InPlace(word);
+      if (!into.Add(word)) return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
+    }
+    ++lines;
+    consumed += count;
+    if (lines % kLinesPerProgressReport == 0 &&
+        ReportAndAskStop(host, ProgressText(consumed, size))) {
+      return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
+    }
+  }
+  if (ReportAndAskStop(host, "Trwa sortowanie s\xB3ownika")) {
+    return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
+  }
+  into.Sort();
+  host.ShowStatus(SummaryText(lines, into.Count()));
+  return {DictionaryLoadOutcome::Loaded, lines};
+}

@@ -1,0 +1,29 @@
+// Loads the dictionary file into a word list: the trimmed, upper-cased words no longer than the
+// maximum word length, sorted, with progress and a summary in the status line. The caller owns
+// the window side: it passes a fresh list and takes it over only when the load succeeded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "LongWorkHost.h"
+#include "WordList.h"
+
+enum class DictionaryLoadOutcome {
+  Loaded,
+  CannotOpen,
+  ReadFailed,
+  TooLarge,  // more words than a list can hold
+  Stopped,   // the host asked to stop at a pump
+};
+
+struct DictionaryLoadResult {
+  DictionaryLoadOutcome outcome;
+  std::int64_t lines;
+};
+
+// `maxWordLength` is read again at every line, so a change made during a pump applies to the
+// lines after it. Only a Loaded result leaves words in `into`, and only it ends with the summary
+// in the status line.
+DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordLength,
+                                    LongWorkHost& host, WordList& into);

@@ -1,0 +1,34 @@
+// How the word list lays out a word in its one byte buffer: the length, seven bits a byte, low
+// bits first, the high bit saying another byte follows (one byte for any real word); then the
+// word's bytes. Keeping the length there leaves a bare 32-bit offset per entry.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+inline std::size_t StoredWordSize(std::string_view word) {
+  std::size_t lengthBytes = 1;
+  for (std::size_t rest = word.size() >> 7; rest != 0; rest >>= 7) ++lengthBytes;
+  return lengthBytes + word.size();
+}
+
+// Writes the word at `at`, which has room for StoredWordSize(word) bytes.
+inline void StoreWord(unsigned char* at, std::string_view word) {
+  std::size_t rest = word.size();
+  for (; rest >= 0x80; rest >>= 7) *at++ = static_cast<unsigned char>(rest | 0x80);
+  *at++ = static_cast<unsigned char>(rest);
+  if (!word.empty()) std::memcpy(at, word.data(), word.size());
+}
+
+inline std::string_view StoredWordAt(const unsigned char* at) {
+  std::size_t length = 0;
+  unsigned shift = 0;
+  unsigned char byte = 0;
+  do {
+    byte = *at++;
+    length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+    shift += 7;
+  } while ((byte & 0x80) != 0);
+  return {reinterpret_cast<const char*>(at), length};
+}

@@ -1,0 +1,271 @@
+#include "TFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+std::optional<int> AccessFor(std::string_view mode) {
+  if (mode == "r") return O_RDONLY;
+  if (mode == "w") return O_WRONLY;
+  if (mode == "rw" || mode == "a") return O_RDWR;
+  return std::nullopt;
+}
+
+bool IsRegularFile(const struct stat& info) {
+  return S_ISREG(info.st_mode);
+}
+
+// Opens `name` only when it is a regular file, and locks it against every other open here. The
+// look before opening spares devices the side effects of an open; O_NONBLOCK keeps a FIFO that
+// appears in between from blocking the open.
+int OpenRegularFileAlone(const std::string& name, int flags) {
+  struct stat info {};
+  if (stat(name.c_str(), &info) == 0 && !IsRegularFile(info)) return -1;
+  const int handle = open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (handle == -1) return -1;
+  if (fstat(handle, &info) != 0 || !IsRegularFile(info) || flock(handle, LOCK_EX | LOCK_NB) != 0 ||
+      fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(handle);
+    return -1;
+  }
+  return handle;
+}
+
+// The line-end bytes, as bits of one mask, so that "each at most once" is a bit test.
+constexpr unsigned kCr = 1, kLf = 2, kNul = 4;
+
+unsigned LineEndBit(unsigned char byte) {
+  switch (byte) {
+    case '\r':
+      return kCr;
+    case '\n':
+      return kLf;
+    case '\0':
+      return kNul;
+    default:
+      return 0;
+  }
+}
+
+// How many leading bytes can be passed over eight at a time: a word of eight bytes of 14 or
+// more holds no line end. On a little-endian machine this lands on the first low byte.
+std::size_t SkipWordsWithoutLowBytes(std::span<const unsigned char> bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t skipped = 0;
+  for (; skipped + 8 <= bytes.size(); skipped += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes.data() + skipped, 8);
+    // The lowest flagged byte is the first one below 14; higher flags may be false.
+    const std::uint64_t low = (eight - kOnes * 14) & ~eight & kHighBits;
+    if (low == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      skipped += static_cast<std::size_t>(std::countr_zero(low)) / 8;
+    }
+    break;
+  }
+  return skipped;
+}
+
+// Builds one line from the bytes of the file, handed over a cached block at a time.
+class LineSplitter {
+ public:
+  LineSplitter(char* buffer, std::size_t max) : buffer_(buffer), max_(max) {}
+
+  // Takes bytes from the front of `bytes` up to the first byte of the next line and returns how
+  // many it took; fewer than all of them means the line is complete.
+  std::size_t Take(std::span<const unsigned char> bytes) {
+    std::size_t taken = 0;
+    if (!ended_) {
+      taken = TakeText(bytes);
+      if (taken == bytes.size()) return taken;
+      ended_ = true;
+      buffer_[std::min<std::uint64_t>(consumed_, max_)] = '\0';
+    }
+    for (; taken < bytes.size(); ++taken) {
+      const unsigned bit = LineEndBit(bytes[taken]);
+      if (bit == 0 || (seen_ & bit) != 0) break;
+      seen_ |= bit;
+      ++consumed_;
+    }
+    return taken;
+  }
+
+  std::int64_t Consumed() const { return static_cast<std::int64_t>(consumed_); }
+
+ private:
+  std::size_t TakeText(std::span<const unsigned char> bytes) {
+    std::size_t length = SkipWordsWithoutLowBytes(bytes);
+    while (length < bytes.size() && LineEndBit(bytes[length]) == 0) ++length;
+    if (consumed_ < max_) {
+      const std::size_t room = static_cast<std::size_t>(max_ - consumed_);
+      std::memcpy(buffer_ + consumed_, bytes.data(), std::min(length, room));
+    }
+    consumed_ += length;
+    return length;
+  }
+
+  char* buffer_;
+  std::uint64_t max_;
+  std::uint64_t consumed_ = 0;
+  bool ended_ = false;
+  unsigned seen_ = 0;
+};
+
+}  // namespace
+
+TFile::~TFile() {
+  Close();
+}
+
+bool TFile::Open(const std::string& name, std::string_view mode, bool create) {
+  if (handle_ != -1) return false;
+  readFailed_ = false;
+  if (const std::optional<int> access = AccessFor(mode)) {
+    handle_ = OpenRegularFileAlone(name, *access);
+    if (handle_ != -1) {
+      size_ = lseek(handle_, 0, SEEK_END);
+      position_ = 0;
+      atEnd_ = false;
+      if (mode != "a") lseek(handle_, 0, SEEK_SET);
+      return true;
+    }
+  }
+  if (!create) return false;
+  // Emptied only once it is ours, so a file held elsewhere keeps its contents.
+  handle_ = OpenRegularFileAlone(name, O_RDWR | O_CREAT);
+  if (handle_ != -1 && ftruncate(handle_, 0) != 0) Close();
+  return handle_ != -1;
+}
+
+bool TFile::Close() {
+  if (handle_ == -1) return false;
+  close(handle_);
+  handle_ = -1;
+  size_ = 0;
+  ForgetCache();
+  return true;
+}
+
+std::int64_t TFile::ReadAt(void* dest, std::int64_t count, std::int64_t offset) {
+  if (offset == -1) offset = readPos_;
+  if (handle_ == -1) return 0;
+  if (static_cast<std::uint64_t>(offset) >= static_cast<std::uint64_t>(size_)) return 0;
+  auto* out = static_cast<unsigned char*>(dest);
+  std::int64_t copied = 0;
+  // Block by block from `offset`, each served from the cache when it holds the whole request.
+  while (copied < count) {
+    const std::int64_t at = offset + copied;
+    const std::int64_t wanted = std::min(kBlockSize, count - copied);
+    if (!BlockHolds(at, wanted)) LoadBlock(at);
+    const std::int64_t available = std::max<std::int64_t>(0, blockStart_ + blockFill_ - at);
+    const std::int64_t got = std::min(wanted, available);
+    if (got > 0)
+      std::memcpy(out + copied, block_ + (at - blockStart_), static_cast<std::size_t>(got));
+    copied += got;
+    if (got < wanted) break;
+  }
+  readPos_ += copied;
+  return copied;
+}
+
+unsigned char TFile::ReadCharFromFile() {
+  unsigned char byte = 0;
+  atEnd_ = ReadAt(&byte, 1, position_) == 0;
+  ++position_;
+  return byte;
+}
+
+std::int64_t TFile::ReadLine(char* buffer, std::size_t max, std::int64_t start) {
+  if (handle_ == -1) return 0;
+  if (start != -1) position_ = start;
+  LineSplitter line(buffer, max);
+  // The same reads, position and end flag as reading byte by byte with ReadChar, a block at once.
+  for (;;) {
+    const std::span<const unsigned char> bytes = CachedBytesAt(position_);
+    atEnd_ = bytes.empty();
+    if (atEnd_) {
+      ++position_;
+      return line.Consumed();
+    }
+    const std::size_t taken = line.Take(bytes);
+    const auto advance = static_cast<std::int64_t>(taken);
+    position_ += advance;
+    readPos_ += advance;
+    if (taken < bytes.size()) {
+      ++readPos_;  // the first byte of the next line was read, then given back
+      return line.Consumed();
+    }
+  }
+}
+
+std::span<const unsigned char> TFile::CachedBytesAt(std::int64_t offset) {
+  if (static_cast<std::uint64_t>(offset) >= static_cast<std::uint64_t>(size_)) return {};
+  if (!BlockHolds(offset, 1)) LoadBlock(offset);
+  const std::int64_t end = std::min(blockStart_ + blockFill_, size_);
+  if (offset >= end) return {};
+  return {block_ + (offset - blockStart_), static_cast<std::size_t>(end - offset)};
+}
+
+bool TFile::BlockHolds(std::int64_t offset, std::int64_t count) const {
+  return blockStart_ != -1 && offset >= blockStart_ && offset + count <= blockStart_ + kBlockSize;
+}
+
+void TFile::LoadBlock(std::int64_t offset) {
+  if (!FetchHolds(offset) && !Fetch(offset)) {
+    ForgetCache();
+    return;
+  }
+  blockStart_ = offset;
+  block_ = fetched_.data() + (offset - fetchedStart_);
+  blockFill_ = std::min(kBlockSize, fetchedStart_ + fetchedFill_ - offset);
+}
+
+// Whether the fetched bytes give the block at `offset` as a read there would: all of it, or,
+// when the fetch met the end of the file, all there is.
+bool TFile::FetchHolds(std::int64_t offset) const {
+  if (fetchedStart_ == -1 || offset < fetchedStart_) return false;
+  const std::int64_t fetchedEnd = fetchedStart_ + fetchedFill_;
+  return offset + kBlockSize <= fetchedEnd || (fetchedFill_ < kFetchSize && offset <= fetchedEnd);
+}
+
+bool TFile::Fetch(std::int64_t offset) {
+  fetched_.resize(kFetchSize);
+  fetchedStart_ = -1;
+  if (lseek(handle_, offset, SEEK_SET) != offset) {
+    readFailed_ = true;
+    return false;
+  }
+  std::int64_t filled = 0;
+  while (filled < kFetchSize) {
+    const ssize_t got =
+        read(handle_, fetched_.data() + filled, static_cast<std::size_t>(kFetchSize - filled));
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      readFailed_ = true;
+      return false;
+    }
+    filled += got;
+  }
+  fetchedStart_ = offset;
+  fetchedFill_ = filled;
+  return true;
+}
+
+void TFile::ForgetCache() {
+  block_ = nullptr;
+  blockStart_ = -1;
+  blockFill_ = 0;
+  fetchedStart_ = -1;
+  fetchedFill_ = 0;
+}

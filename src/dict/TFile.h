@@ -1,0 +1,83 @@
+// The program's own small file class: opens a regular file by name for this object alone, reads
+// it through one 1024-byte block cache and splits it into text lines by its own line-end rules
+// (CR, LF and NUL, each at most once in a line end). Sizes and offsets are 64-bit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TFile {
+ public:
+  TFile() = default;
+  ~TFile();
+  TFile(const TFile&) = delete;
+  TFile& operator=(const TFile&) = delete;
+
+  // `mode` is "r", "w", "rw" or "a" (read-write, positioned at the end), exactly. With `create`,
+  // a file that cannot be opened is created (or emptied) and opened for reading and writing.
+  // Only regular files open, and only when no other open here holds them (in any process).
+  bool Open(const std::string& name, std::string_view mode, bool create);
+  bool Close();
+  std::int64_t GetSize() const { return size_; }
+
+  // A start of -1 reads on where the previous ReadChar or ReadLine left off. An offset of -1
+  // reads at a count that every read, of any kind, advances by the bytes it copied.
+  std::int64_t ReadAt(void* dest, std::int64_t count, std::int64_t offset = -1);
+  unsigned char ReadChar(std::int64_t start = -1);
+  // Stores at most `max` text bytes of one line in `buffer` (which holds `max` + 1 bytes), then a
+  // NUL if the line has a line end; returns the bytes the line consumed, 0 at the end of the file.
+  std::int64_t ReadLine(char* buffer, std::size_t max, std::int64_t start = -1);
+
+  // Whether the last ReadChar or ReadLine found no byte where it looked.
+  bool AtEnd() const { return atEnd_; }
+  // Whether the system failed a read since Open: the data stopped early, not at the end.
+  bool ReadFailed() const { return readFailed_; }
+
+ private:
+  static constexpr std::int64_t kBlockSize = 1024;
+  // The block cache is a window on a larger buffer fetched in one system read. A read per
+  // 1024 bytes would cost more than splitting the lines; fetching 64 blocks at once returns the
+  // same bytes as fetching each block when it is needed, as the file is locked against every
+  // other open here and this class never writes to it.
+  static constexpr std::int64_t kFetchSize = 64 * kBlockSize;
+
+  unsigned char ReadCharFromFile();
+  // The cached bytes from `offset` up to the end of its block (or of the file), fetching the
+  // block when the cache does not hold `offset`; empty when there is no byte to read there.
+  std::span<const unsigned char> CachedBytesAt(std::int64_t offset);
+  bool BlockHolds(std::int64_t offset, std::int64_t count) const;
+  void LoadBlock(std::int64_t offset);
+  bool FetchHolds(std::int64_t offset) const;
+  bool Fetch(std::int64_t offset);
+  void ForgetCache();
+
+  std::int64_t size_ = 0;
+  int handle_ = -1;
+  std::int64_t position_ = 0;
+  const unsigned char* block_ = nullptr;
+  std::int64_t blockStart_ = -1;
+  std::int64_t blockFill_ = 0;
+  std::int64_t readPos_ = 0;
+  bool atEnd_ = false;
+  bool readFailed_ = false;
+  std::vector<unsigned char> fetched_;
+  std::int64_t fetchedStart_ = -1;
+  std::int64_t fetchedFill_ = 0;
+};
+
+inline unsigned char TFile::ReadChar(std::int64_t start) {
+  if (start != -1) position_ = start;
+  // Closed, past the end and uncached all take the long way: size_ or blockFill_ is then 0.
+  if (static_cast<std::uint64_t>(position_) < static_cast<std::uint64_t>(size_) &&
+      static_cast<std::uint64_t>(position_ - blockStart_) <
+          static_cast<std::uint64_t>(blockFill_)) {
+    atEnd_ = false;
+    ++readPos_;
+    return block_[position_++ - blockStart_];
+  }
+  return ReadCharFromFile();
+}

@@ -1,0 +1,177 @@
+#include "WordOrder.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "GrowingArray.h"
+#include "StoredWord.h"
+
+namespace {
+
+// Runs this short are cheaper to sort by comparisons than by another radix pass.
+constexpr std::size_t kInsertionSortBelow = 32;
+constexpr unsigned kLettersPerKey = 4;
+
+// Negative, zero or positive as `a` comes before, with or after `b`, comparing letter by letter
+// through `letterOrder`.
+template <typename LetterOrder>
+int CompareBy(const LetterOrder& letterOrder, std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char x = letterOrder(static_cast<unsigned char>(a[i]));
+    const unsigned char y = letterOrder(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+// Every letter as one byte of a sort key: 1 + the rank of its upper-case form among all the
+// upper-case forms, in their byte order, leaving 0 for "the word has ended" so that a word sorts
+// before its continuations. The forms are fewer than 255, as no lower-case letter is one.
+class LetterKeys {
+ public:
+  LetterKeys() {
+    std::array<bool, 256> isForm{};
+    for (unsigned letter = 0; letter < 256; ++letter) isForm[UpperCase1250(letter)] = true;
+    std::array<unsigned char, 256> rank{};
+    unsigned char next = 1;
+    for (unsigned form = 0; form < 256; ++form) {
+      if (isForm[form]) rank[form] = next++;
+    }
+    for (unsigned letter = 0; letter < 256; ++letter) key_[letter] = rank[UpperCase1250(letter)];
+  }
+
+  unsigned char operator()(unsigned char letter) const { return key_[letter]; }
+
+  // The keys of the four letters from `depth` on, the first in the highest byte; 0 past the end.
+  std::uint32_t FourAt(std::string_view word, std::size_t depth) const {
+    std::uint32_t four = 0;
+    for (std::size_t i = depth; i < depth + kLettersPerKey; ++i) {
+      four = (four << 8) | (i < word.size() ? key_[static_cast<unsigned char>(word[i])] : 0);
+    }
+    return four;
+  }
+
+ private:
+  std::array<unsigned char, 256> key_{};
+};
+
+// Entries [first, last) share their first `depth` letters. `keyLetter` tells which of the four
+// letters held in their keys is the one at `depth`; 0 means the keys are yet to be loaded.
+struct Run {
+  std::size_t first;
+  std::size_t last;
+  std::size_t depth;
+  unsigned keyLetter;
+};
+
+// An in-place MSD radix sort (American flag sort) of the offsets, run by run from an explicit
+// stack, so that long shared prefixes cost no call depth. Beside each offset it keeps the keys of
+// four letters, so a word is read once every four levels rather than at every level.
+class WordSorter {
+ public:
+  WordSorter(const unsigned char* bytes, std::span<std::uint32_t> offsets)
+      : bytes_(bytes), offsets_(offsets) {
+    if (!keys_.Reserve(offsets.size())) throw std::bad_alloc();
+    keys_.Append(offsets.size());
+  }
+
+  void Sort() {
+    pending_.push_back({0, offsets_.size(), 0, 0});
+    while (!pending_.empty()) {
+      const Run run = pending_.back();
+      pending_.pop_back();
+      if (run.last - run.first < kInsertionSortBelow) {
+        InsertionSort(run);
+        continue;
+      }
+      if (run.keyLetter == 0) LoadKeys(run);
+      SplitByLetter(run);
+    }
+  }
+
+ private:
+  std::string_view Word(std::size_t index) const { return StoredWordAt(bytes_ + offsets_[index]); }
+
+  void LoadKeys(const Run& run) {
+    for (std::size_t i = run.first; i < run.last; ++i)
+      keys_[i] = letters_.FourAt(Word(i), run.depth);
+  }
+
+  // The keys of a run sorted here are not read again, so only the offsets move.
+  void InsertionSort(const Run& run) {
+    for (std::size_t i = run.first + 1; i < run.last; ++i) {
+      const std::uint32_t offset = offsets_[i];
+      const std::string_view rest = StoredWordAt(bytes_ + offset).substr(run.depth);
+      std::size_t j = i;
+      for (; j > run.first && CompareBy(letters_, Word(j - 1).substr(run.depth), rest) > 0; --j) {
+        offsets_[j] = offsets_[j - 1];
+      }
+      offsets_[j] = offset;
+    }
+  }
+
+  // Groups the run by the letter at its depth and queues each group for the next letter. Words
+  // ending here are all equal and stay in front, done.
+  void SplitByLetter(const Run& run) {
+    const unsigned shift = 8 * (kLettersPerKey - 1 - run.keyLetter);
+    auto letterOf = [shift](std::uint32_t key) { return (key >> shift) & 0xFF; };
+    std::array<std::size_t, 256> counts{};
+    for (std::size_t i = run.first; i < run.last; ++i) ++counts[letterOf(keys_[i])];
+    const unsigned nextKeyLetter = (run.keyLetter + 1) % kLettersPerKey;
+    const unsigned firstLetter = letterOf(keys_[run.first]);
+    if (counts[firstLetter] == run.last - run.first) {
+      if (firstLetter != 0) pending_.push_back({run.first, run.last, run.depth + 1, nextKeyLetter});
+      return;
+    }
+    std::array<std::size_t, 256> next{};
+    std::array<std::size_t, 256> end{};
+    std::size_t position = run.first;
+    for (unsigned letter = 0; letter < 256; ++letter) {
+      next[letter] = position;
+      position += counts[letter];
+      end[letter] = position;
+    }
+    // Moves every entry into the slots of its letter, following cycles of displaced entries.
+    for (unsigned letter = 0; letter < 256; ++letter) {
+      while (next[letter] < end[letter]) {
+        std::uint32_t offset = offsets_[next[letter]];
+        std::uint32_t key = keys_[next[letter]];
+        for (unsigned own = letterOf(key); own != letter; own = letterOf(key)) {
+          const std::size_t slot = next[own]++;
+          std::swap(offset, offsets_[slot]);
+          std::swap(key, keys_[slot]);
+        }
+        offsets_[next[letter]] = offset;
+        keys_[next[letter]] = key;
+        ++next[letter];
+      }
+    }
+    for (unsigned letter = 1; letter < 256; ++letter) {
+      if (counts[letter] > 1) {
+        pending_.push_back(
+            {end[letter] - counts[letter], end[letter], run.depth + 1, nextKeyLetter});
+      }
+    }
+  }
+
+  const unsigned char* bytes_;
+  std::span<std::uint32_t> offsets_;
+  GrowingArray<std::uint32_t> keys_;
+  std::vector<Run> pending_;
+  LetterKeys letters_;
+};
+
+}  // namespace
+
+int CompareWords(std::string_view a, std::string_view b) {
+  return CompareBy(UpperCase1250, a, b);
+}
+
+void SortInWordOrder(const unsigned char* bytes, std::span<std::uint32_t> offsets) {
+  WordSorter(bytes, offsets).Sort();
+}

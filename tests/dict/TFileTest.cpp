@@ -1,0 +1,296 @@
+#include "TFile.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FailingReads.h"
+#include "TempDir.h"
+
+namespace {
+
+struct Line {
+  std::string text;
+  std::int64_t consumed;
+  bool hasLineEnd;
+};
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  std::size_t max;
+  std::vector<Line> lines;
+};
+
+const std::string kLongLine(300, 'x');
+
+const LineCase kLineCases[] = {
+    {"CrLfThenEmptyLineThenLastWithoutEnd",
+     std::string("AB\r\n\r\nC"),
+     256,
+     {{"AB", 4, true}, {"", 2, true}, {"C", 1, false}}},
+    {"LfCrIsOneLineEnd", std::string("AB\n\rC"), 256, {{"AB", 4, true}, {"C", 1, false}}},
+    {"CrCrAndLfLfEndALineAndAnEmptyOne",
+     std::string("A\r\rB\n\nC\n"),
+     256,
+     {{"A", 2, true}, {"", 1, true}, {"B", 2, true}, {"", 1, true}, {"C", 2, true}}},
+    {"CrLfNulIsOneLineEnd",
+     std::string("A\r\n\0B\0\0", 7),
+     256,
+     {{"A", 4, true}, {"B", 2, true}, {"", 1, true}}},
+    {"LongLineStoresMaxBytesAndCountsAll", kLongLine + "\r\n", 256, {{kLongLine, 302, true}}},
+    {"LongLastLineWithoutEnd", kLongLine, 256, {{kLongLine, 300, false}}},
+    {"MaxZeroStoresOnlyTheNul",
+     std::string("kot\npies"),
+     0,
+     {{"kot", 4, true}, {"pies", 4, false}}},
+    {"EmptyFile", std::string(), 256, {}},
+};
+
+class LineSplitting : public testing::TestWithParam<LineCase> {};
+
+// Each line's stored text, its NUL exactly when it has a line end, and nothing written past it.
+TEST_P(LineSplitting, GivesEachLineItsTextAndCount) {
+  const LineCase& c = GetParam();
+  TempDir dir;
+  TFile file;
+  ASSERT_TRUE(file.Open(dir.Write("lines.txt", c.bytes).string(), "r", false));
+  EXPECT_EQ(file.GetSize(), static_cast<std::int64_t>(c.bytes.size()));
+  for (const Line& line : c.lines) {
+    std::string buffer(c.max + 2, '#');
+    ASSERT_EQ(file.ReadLine(buffer.data(), c.max), line.consumed) << line.text;
+    const std::size_t stored = std::min(line.text.size(), c.max);
+    EXPECT_EQ(buffer.substr(0, stored), line.text.substr(0, stored));
+    EXPECT_EQ(buffer[stored], line.hasLineEnd ? '\0' : '#');
+    EXPECT_EQ(buffer.find_first_not_of('#', stored + 1), std::string::npos);
+  }
+  char buffer[8];
+  EXPECT_EQ(file.ReadLine(buffer, 4), 0);
+  EXPECT_TRUE(file.AtEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(TFile, LineSplitting, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The rules as written, one ReadChar at a time from `position`, which it leaves at the first
+// byte of the next line: the oracle for the block-at-once ReadLine.
+std::int64_t ReadLineByteByByte(TFile& file, char* buffer, std::size_t max,
+                                std::int64_t& position) {
+  std::int64_t consumed = 0;
+  bool ended = false;
+  std::string seen;
+  for (;;) {
+    const char byte = static_cast<char>(file.ReadChar(position));
+    if (file.AtEnd()) return consumed;
+    const bool lineEnd = byte == '\r' || byte == '\n' || byte == '\0';
+    if (lineEnd && seen.find(byte) == std::string::npos) {
+      seen += byte;
+      if (!ended) buffer[std::min<std::int64_t>(consumed, max)] = '\0';
+      ended = true;
+    } else if (ended) {
+      return consumed;
+    } else if (consumed < static_cast<std::int64_t>(max)) {
+      buffer[consumed] = byte;
+    }
+    ++position;
+    ++consumed;
+  }
+}
+
+// Lines of random length and random line ends over many blocks, so that lines and line ends
+// straddle every kind of boundary the reader has.
+std::string RandomLines(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::string text = "ab \xB3\t";
+  const std::string ends("\r\n\0", 3);
+  std::string bytes;
+  while (bytes.size() < size) {
+    const std::size_t length = random() % 4 == 0 ? random() % 600 : random() % 12;
+    for (std::size_t i = 0; i < length; ++i) bytes += text[random() % text.size()];
+    const std::size_t endLength = 1 + random() % 3;
+    for (std::size_t i = 0; i < endLength; ++i) bytes += ends[random() % ends.size()];
+  }
+  return bytes;
+}
+
+TEST(TFile, ReadLineMatchesReadingByteByByte) {
+  TempDir dir;
+  const std::string bytes = RandomLines(300000, 7);
+  for (const std::size_t max : {0u, 5u, 256u}) {
+    TFile lines, chars;
+    ASSERT_TRUE(lines.Open(dir.Write("lines", bytes).string(), "r", false));
+    ASSERT_TRUE(chars.Open(dir.Write("chars", bytes).string(), "r", false));
+    std::int64_t position = 0;
+    for (;;) {
+      std::string fast(max + 2, '#'), slow(max + 2, '#');
+      const std::int64_t count = lines.ReadLine(fast.data(), max);
+      ASSERT_EQ(count, ReadLineByteByByte(chars, slow.data(), max, position)) << position;
+      ASSERT_EQ(fast, slow) << position;
+      if (count == 0) break;
+    }
+    EXPECT_EQ(position, static_cast<std::int64_t>(bytes.size()));
+  }
+}
+
+TEST(TFile, ReadsAnyRangeAndContinuesWhereItStopped) {
+  TempDir dir;
+  const std::string bytes = RandomLines(200000, 11);
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  TFile file;
+  ASSERT_TRUE(file.Open(dir.Write("data", bytes).string(), "r", false));
+  std::string out(5000, '\0');
+  for (const std::int64_t offset : {std::int64_t{0}, std::int64_t{1000}, std::int64_t{65530},
+                                    std::int64_t{131071}, size - 3000}) {
+    ASSERT_EQ(file.ReadAt(out.data(), 5000, offset), std::min<std::int64_t>(5000, size - offset));
+    EXPECT_EQ(out.substr(0, 3000), bytes.substr(offset, 3000)) << offset;
+  }
+  // Without an offset it goes on after the bytes all reads so far have copied.
+  TFile again;
+  ASSERT_TRUE(again.Open(dir.Write("again", bytes).string(), "r", false));
+  ASSERT_EQ(again.ReadAt(out.data(), 1030), 1030);
+  ASSERT_EQ(again.ReadChar(), static_cast<unsigned char>(bytes[0]));
+  ASSERT_EQ(again.ReadAt(out.data(), 10), 10);
+  EXPECT_EQ(out.substr(0, 10), bytes.substr(1031, 10));
+  EXPECT_EQ(file.ReadAt(out.data(), 10, size), 0);
+  EXPECT_EQ(file.ReadAt(out.data(), 10, -2), 0);
+
+  EXPECT_EQ(file.ReadChar(70000), static_cast<unsigned char>(bytes[70000]));
+  EXPECT_EQ(file.ReadChar(), static_cast<unsigned char>(bytes[70001]));
+  file.ReadChar(size);
+  EXPECT_TRUE(file.AtEnd());
+}
+
+TEST(TFile, SizesAndOffsetsBeyondFourGigabytes) {
+  TempDir dir;
+  const std::string path = dir.Write("sparse", "").string();
+  const std::int64_t size = (std::int64_t{5} << 30) + 3;
+  const std::int64_t far = (std::int64_t{4} << 30) + 5;
+  {
+    const int handle = open(path.c_str(), O_WRONLY);
+    ASSERT_EQ(ftruncate(handle, size), 0);
+    ASSERT_EQ(pwrite(handle, "Z\n", 2, far), 2);
+    close(handle);
+  }
+  TFile file;
+  ASSERT_TRUE(file.Open(path, "r", false));
+  EXPECT_EQ(file.GetSize(), size);
+  EXPECT_EQ(file.ReadChar(far), 'Z');
+  char line[4];
+  EXPECT_EQ(file.ReadLine(line, 3, far), 3);  // the hole after it reads as NUL bytes
+  EXPECT_STREQ(line, "Z");
+  char last[4];
+  EXPECT_EQ(file.ReadAt(last, 4, size - 1), 1);
+}
+
+TEST(TFile, OpensOnlyTheModesItKnowsExactly) {
+  TempDir dir;
+  const std::string path = dir.Write("words", "kot\n").string();
+  for (const char* mode : {"r", "w", "rw", "a"}) {
+    TFile file;
+    EXPECT_TRUE(file.Open(path, mode, false)) << mode;
+    EXPECT_EQ(file.GetSize(), 4) << mode;
+  }
+  for (const char* mode : {"R", "W", "r+", "ra", ""}) {
+    TFile file;
+    EXPECT_FALSE(file.Open(path, mode, false)) << mode;
+  }
+  TFile file;
+  ASSERT_TRUE(file.Open(path, "r", false));
+  EXPECT_EQ(file.ReadChar(), 'k');
+}
+
+TEST(TFile, OpenOnAnOpenObjectFailsAndKeepsItsFile) {
+  TempDir dir;
+  TFile file;
+  ASSERT_TRUE(file.Open(dir.Write("first", "kot\n").string(), "r", false));
+  EXPECT_FALSE(file.Open(dir.Write("second", "pies\n").string(), "r", false));
+  EXPECT_EQ(file.GetSize(), 4);
+  char line[8];
+  EXPECT_EQ(file.ReadLine(line, 7), 4);
+  EXPECT_STREQ(line, "kot");
+
+  EXPECT_TRUE(file.Close());
+  EXPECT_FALSE(file.Close());
+  EXPECT_EQ(file.GetSize(), 0);
+  EXPECT_EQ(file.ReadLine(line, 7), 0);
+  ASSERT_TRUE(file.Open((dir.Path() / "second").string(), "r", false));
+  EXPECT_EQ(file.ReadLine(line, 7, 0), 5);
+  EXPECT_STREQ(line, "pies");
+}
+
+TEST(TFile, HoldsItsFileAgainstEveryOtherOpen) {
+  TempDir dir;
+  const std::string path = dir.Write("words", "kot\n").string();
+  {
+    TFile first;
+    ASSERT_TRUE(first.Open(path, "r", false));
+    TFile second;
+    EXPECT_FALSE(second.Open(path, "r", false));
+    // Creating would empty the file: refused too, and the contents stay.
+    EXPECT_FALSE(second.Open(path, "w", true));
+    EXPECT_EQ(first.ReadChar(0), 'k');
+  }
+  TFile afterwards;  // the first one's destruction closed the file
+  ASSERT_TRUE(afterwards.Open(path, "r", false));
+  EXPECT_EQ(afterwards.GetSize(), 4);
+}
+
+TEST(TFile, CreatesOnlyWhenAsked) {
+  TempDir dir;
+  const std::string path = (dir.Path() / "new").string();
+  TFile file;
+  EXPECT_FALSE(file.Open(path, "r", false));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(file.Open(path, "r", true));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(file.Close());
+
+  // Creating an existing file empties it, whatever the mode.
+  const std::string existing = dir.Write("existing", "kot\n").string();
+  EXPECT_TRUE(file.Open(existing, "bad", true));
+  EXPECT_EQ(std::filesystem::file_size(existing), 0u);
+}
+
+// A FIFO would block an ordinary open until a writer came; the alarm ends the test if it does.
+TEST(TFile, RefusesWhatIsNotARegularFile) {
+  TempDir dir;
+  const std::string fifo = (dir.Path() / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  alarm(10);
+  for (const std::string& path : {dir.Path().string(), fifo, std::string("/dev/null")}) {
+    for (const char* mode : {"r", "rw"}) {
+      TFile file;
+      EXPECT_FALSE(file.Open(path, mode, false)) << path << " " << mode;
+      EXPECT_FALSE(file.Open(path, mode, true)) << path << " " << mode;
+    }
+  }
+  alarm(0);
+}
+
+// A read that the system fails is told apart from the end of the file.
+TEST(TFile, TellsAFailedReadFromTheEnd) {
+  TempDir dir;
+  const std::string path = dir.Write("words", "kot\npies\n").string();
+  TFile file;
+  const int handle = NextFreeDescriptor();
+  ASSERT_TRUE(file.Open(path, "r", false));
+  ASSERT_TRUE(MakeReadsFail(handle, dir.Path()));
+
+  char line[8];
+  EXPECT_EQ(file.ReadLine(line, 7), 0);
+  EXPECT_TRUE(file.ReadFailed());
+
+  ASSERT_TRUE(file.Close());
+  ASSERT_TRUE(file.Open(path, "r", false));
+  EXPECT_FALSE(file.ReadFailed());
+  EXPECT_EQ(file.ReadLine(line, 7), 4);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "WordList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CodePage1250.h"
+
+namespace {
+
+std::string Upper(std::string word) {
+  UpperCase1250InPlace(word);
+  return word;
+}
+
+std::vector<std::string> Entries(const WordList& list) {
+  std::vector<std::string> entries;
+  for (std::size_t i = 0; i < list.Count(); ++i) entries.emplace_back(list[i]);
+  return entries;
+}
+
+WordList SortedList(const std::vector<std::string>& words) {
+  WordList list;
+  for (const std::string& word : words) EXPECT_TRUE(list.Add(word));
+  list.Sort();
+  return list;
+}
+
+// Windows-1250 bytes of łódź, ŁÓDŹ, żółw and ŻÓŁW.
+const std::string kLodz = "\xB3\xF3\x64\x9F";
+const std::string kLodzUpper = "\xA3\xD3\x44\x8F";
+const std::string kTurtle = "\xBF\xF3\xB3w";
+const std::string kTurtleUpper = "\xAF\xD3\xA3W";
+
+// Ł (A3) sorts after Z (5A) and Ż (AF) after Ł: the order is that of the upper-case bytes.
+TEST(WordList, SortsAndFindsIgnoringCase) {
+  const WordList list = SortedList({kTurtle, "kot", "KOTY", "Ko", kLodz, "zebra", "abc"});
+  EXPECT_EQ(Entries(list),
+            (std::vector<std::string>{"abc", "Ko", "kot", "KOTY", "zebra", kLodz, kTurtle}));
+  for (const std::string& word :
+       std::vector<std::string>{"KOT", "kot", "kOtY", "ko", kLodzUpper, kTurtleUpper}) {
+    EXPECT_TRUE(list.Contains(word)) << word;
+  }
+  for (const char* word : {"K", "KOTE", "ZEBRY", "", "\xA3\xD3"}) {
+    EXPECT_FALSE(list.Contains(word)) << word;
+  }
+}
+
+TEST(WordList, KeepsDuplicatesAndCountsEmptyEntriesFirst) {
+  WordList list;
+  for (const char* word : {"kot", "", "KOT", "a", ""}) ASSERT_TRUE(list.Add(word));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "kot", "KOT", "a"}));
+  list.Sort();
+  ASSERT_EQ(list.Count(), 5u);
+  EXPECT_EQ(list[0], "");
+  EXPECT_EQ(list[1], "");
+  EXPECT_EQ(list[2], "a");
+  EXPECT_EQ(Upper(std::string(list[3])), "KOT");
+  EXPECT_EQ(Upper(std::string(list[4])), "KOT");
+  EXPECT_TRUE(list.Contains(""));
+  EXPECT_TRUE(list.StartsExactly(list.All(), 0));
+
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_FALSE(list.Contains(""));
+  EXPECT_FALSE(list.StartsExactly(list.All(), 0));
+}
+
+TEST(WordList, NarrowsByPrefixOneLetterAtATime) {
+  const WordList list = SortedList({"", "KOT", "KOTY", "KOC", "KRET", "LAS", "KOTEK"});
+  WordList::Range range = list.All();
+  range = list.Narrow(range, 0, 'k');
+  EXPECT_EQ(range.last - range.first, 5u);
+  EXPECT_FALSE(list.StartsExactly(range, 1));
+  range = list.Narrow(range, 1, 'O');
+  range = list.Narrow(range, 2, 'T');
+  EXPECT_EQ(range.last - range.first, 3u);
+  EXPECT_TRUE(list.StartsExactly(range, 3));
+  EXPECT_EQ(list[range.first], "KOT");
+  const WordList::Range kote = list.Narrow(range, 3, 'E');
+  EXPECT_EQ(kote.last - kote.first, 1u);
+  EXPECT_FALSE(list.StartsExactly(kote, 4));
+  EXPECT_TRUE(list.Narrow(kote, 4, 'A').Empty());
+  EXPECT_TRUE(list.Narrow(list.All(), 0, 'X').Empty());
+}
+
+// Words from a few stems, so that many share long prefixes and runs go deep, in mixed case, with
+// some long enough to need two length bytes.
+std::vector<std::string> RandomWords(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::string letters = "aAbBzZ\xB3\xA3\xBF\xAF\xB9\xA5 \x01\xFF";
+  std::vector<std::string> stems;
+  for (int i = 0; i < 40; ++i) {
+    std::string stem;
+    const std::size_t length = random() % 9;
+    for (std::size_t j = 0; j < length; ++j) stem += letters[random() % letters.size()];
+    stems.push_back(stem);
+  }
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string word = stems[random() % stems.size()];
+    const std::size_t tail = random() % 10 == 0 ? random() % 300 : random() % 6;
+    for (std::size_t j = 0; j < tail; ++j) word += letters[random() % letters.size()];
+    words.push_back(word);
+  }
+  return words;
+}
+
+// The radix sort against the plain definition of the order: upper-cased, byte by byte.
+TEST(WordList, SortsLikeComparingUpperCaseBytes) {
+  const std::vector<std::string> words = RandomWords(30000, 3);
+  const WordList list = SortedList(words);
+  std::vector<std::string> expected;
+  for (const std::string& word : words) expected.push_back(Upper(word));
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+  });
+  std::vector<std::string> sorted;
+  for (std::string entry : Entries(list)) sorted.push_back(Upper(entry));
+  EXPECT_EQ(sorted, expected);
+  for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(list.Contains(words[i])) << i;
+}
+
+}  // namespace
