@@ -36,3 +36,22 @@ void WindowFixture::SetDictionary(std::initializer_list<std::string> words) {
   for (const std::string& word : words) form->Dictionary->Add(word);
   form->Dictionary->Sort();
 }
+
+void WindowFixture::ExpectConsistentTable() const {
+  const int last = GridRows() - 1;
+  int sum = 0;
+  for (int row = 1; row < last; ++row) {
+    EXPECT_EQ(Cell(0, row), QString::number(row)) << "row " << row;
+    bool isNumber = false;
+    sum += Cell(2, row).toInt(&isNumber);
+    EXPECT_TRUE(isNumber) << "row " << row;
+  }
+  EXPECT_EQ(Cell(0, last), "");
+  if (last == 1 && Cell(1, last).isEmpty()) {
+    EXPECT_EQ(Cell(2, last), "");
+  } else {
+    EXPECT_EQ(Cell(1, last), "Suma punktów:");
+    EXPECT_EQ(Cell(2, last), QString::number(sum));
+  }
+  EXPECT_EQ(form->TotalScore, sum);
+}

@@ -47,6 +47,11 @@ class WindowFixture : public ::testing::Test {
   }
   QString Captions() const;  // all 25 captions, row-major
 
+  // The table's invariants: word rows numbered 1, 2, 3 ..., and a last row
+  // that is the total (or the empty row of a fresh table) equal to the sum
+  // of the points above it and to the game's total.
+  void ExpectConsistentTable() const;
+
   // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
   void SetLetters(const std::string& letters);
   // Makes the dictionary hold exactly these words.

@@ -15,9 +15,13 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path TempDir::Write(const std::string& name, const std::string& bytes) const {
-  const auto file = path_ / name;
+void TempDir::WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::filesystem::path TempDir::Write(const std::string& name, const std::string& bytes) const {
+  const auto file = path_ / name;
+  WriteFile(file, bytes);
   return file;
 }

@@ -14,6 +14,7 @@ class TempDir {
   const std::filesystem::path& Path() const { return path_; }
   // Writes the bytes to a file in the folder and returns its path.
   std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
+  static void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 
  private:
   std::filesystem::path path_;
