@@ -1,0 +1,157 @@
+// A seeded random player plays a thousand whole games on the real window:
+// new games, clicks anywhere, submissions, pauses, changes of the maximum
+// length, loads and searches, and commands in the middle of those. After
+// every step the game's invariants must hold. A failure names its seed:
+// WIRDEL_STRESS_SEED=N replays that game alone.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "ClockText.h"
+#include "Cp1250Text.h"
+#include "GuiHelpers.h"
+#include "TempDir.h"
+#include "WindowFixture.h"
+
+namespace {
+
+constexpr int kGames = 1000;
+constexpr int kStepsPerGame = 40;
+
+// Every 50th word of the Polish list: a real dictionary of about 86,000
+// lines, long enough for the load to report progress and pump.
+std::string SampleDictionary() {
+  QFile list(QStringLiteral("/usr/share/dict/polish"));
+  if (!list.open(QIODevice::ReadOnly)) return {};
+  std::string sample;
+  for (int line = 0; !list.atEnd(); ++line) {
+    const QByteArray word = list.readLine();
+    if (line % 50 == 0) sample += ToCp1250(QString::fromUtf8(word));
+  }
+  return sample;
+}
+
+class StressGuiTest : public WindowFixture {
+ protected:
+  StressGuiTest() : inFolder(folder.Path()) {
+    // The clock moves only when the player below lets a tick arrive.
+    form->TimerTime->setInterval(24 * 3600 * 1000);
+  }
+
+  void PlayGame(unsigned seed);
+  void Step(bool duringLongWork);
+  void Click(int row, int column);
+  std::optional<std::string> BrokenInvariant() const;
+
+  TempDir folder;
+  CurrentDirectory inFolder;
+  MessageBoxAnswerer answerer;
+  std::mt19937 random;
+  std::set<int> wordSquares;  // squares clicked into the word in progress
+  int depth = 0;
+};
+
+int Roll(std::mt19937& random, int sides) {
+  return std::uniform_int_distribution<int>(0, sides - 1)(random);
+}
+
+void StressGuiTest::Click(int row, int column) {
+  const std::size_t before = form->CurrentWord.size();
+  ClickSquare(row, column);
+  if (form->CurrentWord.size() > before) wordSquares.insert(row * 5 + column);
+  if (form->CurrentWord.empty()) wordSquares.clear();
+}
+
+void StressGuiTest::Step(bool duringLongWork) {
+  static const char* const kLengths[] = {"5", "3", "1", "0", "-2", "8", "$C", "25", "x", ""};
+  const int action = Roll(random, 100);
+  if (action < 55) {
+    Click(Roll(random, 5), Roll(random, 5));
+  } else if (action < 75) {
+    Tick();
+  } else if (action < 80) {
+    Press("ButtonPause");
+  } else if (action < 85) {
+    Find<QLineEdit>("EditMaxWordLength")->setText(kLengths[Roll(random, 10)]);
+  } else if (action < 90) {
+    wordSquares.clear();
+    Press("ButtonLosuj");
+  } else if (action < 95 && depth < 2) {
+    ++depth;
+    Press("ButtonKomputer");
+    --depth;
+  } else if (depth < 2 && (!duringLongWork || Roll(random, 4) == 0)) {
+    ++depth;
+    Press("ButtonSlownik");
+    --depth;
+  }
+}
+
+std::optional<std::string> StressGuiTest::BrokenInvariant() const {
+  const int last = GridRows() - 1;
+  int sum = 0;
+  for (int row = 1; row < last; ++row) {
+    if (Cell(0, row) != QString::number(row)) return "row " + std::to_string(row) + " misnumbered";
+    sum += Cell(2, row).toInt();
+  }
+  const bool fresh = last == 1 && Cell(1, 1).isEmpty() && Cell(2, 1).isEmpty();
+  if (!fresh && (Cell(1, last) != "Suma punktów:" || Cell(2, last) != QString::number(sum))) {
+    return "the last row is not the total " + std::to_string(sum);
+  }
+  if (form->TotalScore != sum) return "TotalScore differs from the listed points";
+  for (int square = 0; square < 25; ++square) {
+    if (Background(square / 5, square % 5) == QColor(Qt::yellow) && !wordSquares.count(square)) {
+      return "square " + std::to_string(square) + " is yellow but not in the word";
+    }
+  }
+  if (!form->CurrentWord.empty() &&
+      ToCp1250(Find<QLineEdit>("EditSlowo")->text()) != form->CurrentWord) {
+    return "EditSlowo does not show the word in progress";
+  }
+  if (Clock() != QString::fromStdString(ClockText(form->SecondsLeft))) return "clock text";
+  if (!Find<QPushButton>("ButtonSlownik")->isEnabled()) return "Słownik left disabled";
+  if (!Find<QPushButton>("ButtonKomputer")->isEnabled()) return "Komputer left disabled";
+  return std::nullopt;
+}
+
+void StressGuiTest::PlayGame(unsigned seed) {
+  random.seed(seed);
+  wordSquares.clear();
+  Press("ButtonLosuj");
+  for (int step = 0; step < kStepsPerGame; ++step) {
+    Step(false);
+    if (const auto broken = BrokenInvariant()) {
+      FAIL() << "seed " << seed << ", step " << step << ": " << *broken;
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(StressGuiTest, AThousandRandomGamesKeepEveryInvariant) {
+  const std::string dictionary = SampleDictionary();
+  ASSERT_FALSE(dictionary.empty()) << "the Polish word list (Debian wpolish) is missing";
+  folder.Write("slowa-win.txt", dictionary);
+
+  // Commands arrive in the middle of loads and searches, at their pumps.
+  StatusRecorder middle(Find<TPanel>("PanelStatus"), [this](const QString& caption) {
+    const bool longWork = caption.startsWith("Czytam") || caption.startsWith("Trwa") ||
+                          caption.startsWith("Wyszukiwanie");
+    if (longWork && Roll(random, 8) == 0) {
+      QTimer::singleShot(0, form.get(), [this] { Step(true); });
+    }
+  });
+
+  const char* replay = std::getenv("WIRDEL_STRESS_SEED");
+  const unsigned first = replay ? static_cast<unsigned>(std::atoi(replay)) : 1;
+  const int games = replay ? 1 : kGames;
+  for (int game = 0; game < games && !HasFatalFailure(); ++game) {
+    PlayGame(first + static_cast<unsigned>(game));
+  }
+  EXPECT_TRUE(answerer.texts.isEmpty());
+}
