@@ -1,5 +1,7 @@
 #include "WordList.h"
 
+#include <algorithm>
+#include <ranges>
 #include <span>
 
 #include "CodePage1250.h"
@@ -69,24 +71,12 @@ WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) c
     const std::string_view word = (*this)[index];
     return word.size() <= depth || UpperLetterAt(word, depth) <= wanted;
   };
-  std::size_t low = within.first, high = within.last;
-  while (low < high) {
-    const std::size_t middle = low + (high - low) / 2;
-    if (before(middle))
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  const std::size_t first = low;
-  high = within.last;
-  while (low < high) {
-    const std::size_t middle = low + (high - low) / 2;
-    if (notAfter(middle))
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  return {first, low};
+  const auto indices = std::views::iota(within.first, within.last);
+  auto boundary = [&](auto predicate) {
+    return within.first + static_cast<std::size_t>(
+                              std::ranges::partition_point(indices, predicate) - indices.begin());
+  };
+  return {boundary(before), boundary(notAfter)};
 }
 
 bool WordList::StartsExactly(Range range, std::size_t depth) const {
