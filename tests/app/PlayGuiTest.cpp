@@ -57,6 +57,19 @@ TEST_F(PlayGuiTest, ScoresAWordAndRefusesItTheSecondTime) {
   EXPECT_EQ(Cell(2, 3), "3");
 }
 
+TEST_F(PlayGuiTest, ACheckCompletesBeforeAPendingCommandRuns) {
+  SetDictionary({"KOT"});
+  StartGame();
+  for (int column : {0, 1, 2}) ClickSquare(0, column);
+  QTimer::singleShot(0, form.get(), [this] { Press("ButtonLosuj"); });
+  ClickSquare(0, 2);
+  EXPECT_EQ(Cell(1, 1), "KOT");
+  EXPECT_EQ(Cell(2, 1), "3");
+  EXPECT_EQ(Cell(2, 2), "3");
+  QCoreApplication::processEvents();  // only now the new game
+  EXPECT_EQ(GridRows(), 2);
+}
+
 TEST_F(PlayGuiTest, IgnoresSquaresOutOfReach) {
   StartGame();
   ClickSquare(0, 0);
