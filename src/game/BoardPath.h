@@ -1,0 +1,41 @@
+// A path on the board, distinct squares each adjacent to the one before, as the
+// fast search grows and shrinks it; paths compare by their square numbers in order,
+// which is the order the game's search meets them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "BoardSquares.h"
+
+struct BoardPath {
+  std::array<std::int8_t, SquareCount> squares{};
+  int length = 0;
+  SquareSet visited = 0;
+
+  int End() const { return squares[length - 1]; }
+  void Push(int square) {
+    squares[length++] = static_cast<std::int8_t>(square);
+    visited |= SquareBit(square);
+  }
+  void Pop() { visited &= ~SquareBit(squares[--length]); }
+};
+
+// Whether a's first `count` squares come before b's first `count` squares.
+inline bool StartsBelow(const BoardPath& a, const BoardPath& b, int count) {
+  return std::lexicographical_compare(a.squares.begin(), a.squares.begin() + count,
+                                      b.squares.begin(), b.squares.begin() + count);
+}
+
+inline bool SameSquares(const BoardPath& a, const BoardPath& b) {
+  return a.length == b.length &&
+         std::equal(a.squares.begin(), a.squares.begin() + a.length, b.squares.begin());
+}
+
+inline std::string TextOf(const BoardPath& path, int count, const SquareLetters& letters) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += letters[path.squares[i]];
+  return text;
+}

@@ -1,0 +1,41 @@
+// The board as the fast word search sees it: squares numbered row-major 0..24,
+// each adjacent to the up to eight around it, sets of squares as 25-bit masks so
+// that neighbourhoods and visited marks are single machine words.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "BoardLetters.h"
+
+using SquareSet = std::uint32_t;
+
+inline constexpr int SquareCount = 25;
+inline constexpr SquareSet AllSquares = (SquareSet{1} << SquareCount) - 1;
+
+constexpr SquareSet SquareBit(int square) {
+  return SquareSet{1} << square;
+}
+inline int LowestSquare(SquareSet squares) {
+  return std::countr_zero(squares);
+}
+inline int HighestSquare(SquareSet squares) {
+  return 31 - std::countl_zero(squares);
+}
+// Counted by hand: for plain x86-64 std::popcount is a library call, and the
+// search counts squares in its innermost loops.
+constexpr int SquaresIn(SquareSet squares) {
+  squares -= (squares >> 1) & 0x55555555u;
+  squares = (squares & 0x33333333u) + ((squares >> 2) & 0x33333333u);
+  return static_cast<int>((((squares + (squares >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+SquareSet Neighbours(int square);
+
+// The squares of `within` reachable from `seeds` through squares of `within`.
+SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
+
+// One letter byte per square.
+using SquareLetters = std::array<char, SquareCount>;
+SquareLetters SquareLettersOf(const BoardLetters& letters);

@@ -1,0 +1,65 @@
+#include "BoardWords.h"
+
+#include <algorithm>
+
+BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
+                       ChainCompletion& completion)
+    : letters_(letters),
+      dictionary_(dictionary),
+      completion_(completion),
+      shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
+
+void BoardWords::CollectFrom(int square) {
+  const WordList::Range words = dictionary_.Narrow(dictionary_.All(), 0, letters_[square]);
+  if (words.Empty()) return;
+  BoardPath path;
+  path.Push(square);
+  std::string text(1, letters_[square]);
+  Walk(path, text, words);
+}
+
+// `words` are the entries beginning with `text`, the letters of `path`.
+void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
+  // Whether the path grows into a chain is asked only where a word ends: the
+  // answer costs a search on long chains, and a path that cannot grow into one
+  // ends no word further on either.
+  if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
+      !seen_.contains(text)) {
+    if (!completion_.CanComplete(path)) return;
+    seen_.insert(text);
+    found_.push_back({text, path});
+  }
+  if (path.length == completion_.ChainLength()) return;
+  for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
+    const int square = LowestSquare(next);
+    const WordList::Range longer = dictionary_.Narrow(words, path.length, letters_[square]);
+    if (longer.Empty()) continue;
+    path.Push(square);
+    text += letters_[square];
+    Walk(path, text, longer);
+    text.pop_back();
+    path.Pop();
+  }
+}
+
+std::vector<std::string> BoardWords::ListingOrder() {
+  struct Listed {
+    BoardPath chain;
+    const std::string* word;
+  };
+  std::vector<Listed> listed;
+  for (const Found& found : found_) {
+    BoardPath chain = found.path;
+    completion_.CompleteFirst(chain);
+    listed.push_back({chain, &found.word});
+  }
+  const int chainLength = completion_.ChainLength();
+  std::sort(listed.begin(), listed.end(), [chainLength](const Listed& a, const Listed& b) {
+    if (StartsBelow(a.chain, b.chain, chainLength)) return true;
+    if (StartsBelow(b.chain, a.chain, chainLength)) return false;
+    return a.word->size() > b.word->size();
+  });
+  std::vector<std::string> words;
+  for (const Listed& entry : listed) words.push_back(*entry.word);
+  return words;
+}

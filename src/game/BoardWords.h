@@ -1,0 +1,40 @@
+// The dictionary words the computer search lists, found by walking the board and
+// the sorted word list together, so that only paths beginning some word are
+// followed. A word counts when the first path spelling it grows into a chain, and
+// it is listed where the game's search adds it: at the first chain that path grows
+// into, after the longer words of the same chain.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "BoardPath.h"
+#include "ChainCompletion.h"
+#include "WordList.h"
+
+class BoardWords {
+ public:
+  // The dictionary must be sorted.
+  BoardWords(const SquareLetters& letters, const WordList& dictionary, ChainCompletion& completion);
+
+  // Collects the words whose first path starts on `square`; call for the squares in order.
+  void CollectFrom(int square);
+  std::vector<std::string> ListingOrder();
+
+ private:
+  struct Found {
+    std::string word;
+    BoardPath path;
+  };
+
+  void Walk(BoardPath& path, std::string& text, WordList::Range words);
+
+  const SquareLetters& letters_;
+  const WordList& dictionary_;
+  ChainCompletion& completion_;
+  // Chains shorter than three squares give only their full texts as candidates.
+  const int shortestCandidate_;
+  std::unordered_set<std::string> seen_;
+  std::vector<Found> found_;
+};

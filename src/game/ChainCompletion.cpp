@@ -1,0 +1,100 @@
+#include "ChainCompletion.h"
+
+namespace {
+
+int OnwardMoves(int square, SquareSet free) {
+  return SquaresIn(Neighbours(square) & free);
+}
+
+// Fewest onward moves first: squares about to be cut off are taken while they
+// still can be, so the first try usually succeeds.
+int MovesByUrgency(int end, SquareSet free, int (&moves)[8]) {
+  int count = 0;
+  for (SquareSet next = Neighbours(end) & free; next != 0; next &= next - 1) {
+    const int square = LowestSquare(next);
+    int at = count++;
+    for (; at > 0 && OnwardMoves(moves[at - 1], free) > OnwardMoves(square, free); --at)
+      moves[at] = moves[at - 1];
+    moves[at] = square;
+  }
+  return count;
+}
+
+bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
+  for (; remaining > 0; --remaining) {
+    int moves[8];
+    if (MovesByUrgency(end, AllSquares & ~visited, moves) == 0) return false;
+    end = moves[0];
+    visited |= SquareBit(end);
+  }
+  return true;
+}
+
+// A square with fewer than two neighbours among the rest can only end the chain.
+bool HasTwoDeadEnds(SquareSet region, int end) {
+  int deadEnds = 0;
+  for (SquareSet left = region; left != 0; left &= left - 1) {
+    const int square = LowestSquare(left);
+    if (SquaresIn(Neighbours(square) & (region | SquareBit(end))) < 2 && ++deadEnds > 1)
+      return true;
+  }
+  return false;
+}
+
+// Too few free squares within reach, or two that could only end the chain.
+bool Hopeless(SquareSet visited, int end, int remaining) {
+  const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
+  const int room = SquaresIn(region);
+  return room < remaining || (room == remaining && HasTwoDeadEnds(region, end));
+}
+
+}  // namespace
+
+bool ChainCompletion::CanComplete(const BoardPath& path) {
+  return Completable(path.visited, path.End(), chainLength_ - path.length);
+}
+
+bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
+  if (remaining <= 0) return remaining == 0;
+  if (const auto known = memo_.Find(visited, end)) return *known;
+  if (GreedyWalkLasts(visited, end, remaining)) {
+    memo_.Store(visited, end, true);
+    return true;
+  }
+  return Search(visited, end, remaining);
+}
+
+bool ChainCompletion::Search(SquareSet visited, int end, int remaining) {
+  if (remaining == 0) return true;
+  if (const auto known = memo_.Find(visited, end)) return *known;
+  bool completable = false;
+  if (!Hopeless(visited, end, remaining)) {
+    int moves[8];
+    const int count = MovesByUrgency(end, AllSquares & ~visited, moves);
+    for (int i = 0; i < count && !completable; ++i)
+      completable = Search(visited | SquareBit(moves[i]), moves[i], remaining - 1);
+  }
+  memo_.Store(visited, end, completable);
+  return completable;
+}
+
+void ChainCompletion::CompleteFirst(BoardPath& path) {
+  ExtendFirst(path);
+}
+
+// Depth first in square order, so the first chain reached is the first in the
+// game's order; only hopeless states are skipped, and those are remembered.
+bool ChainCompletion::ExtendFirst(BoardPath& path) {
+  const int remaining = chainLength_ - path.length;
+  if (remaining == 0) return true;
+  if (memo_.Find(path.visited, path.End()) == false) return false;
+  if (!Hopeless(path.visited, path.End(), remaining)) {
+    for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
+      path.Push(LowestSquare(next));
+      if (ExtendFirst(path)) return true;
+      path.Pop();
+    }
+  }
+  memo_.Store(path.visited, path.End(), false);
+  return false;
+}

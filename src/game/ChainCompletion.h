@@ -1,0 +1,28 @@
+// Whether a path can grow into a chain of the search's length, and the first
+// chain it grows into. For long chains this is a Hamiltonian-path question, so
+// every answer is remembered and hopeless regions are cut early: a free region too
+// small to hold the rest, or with two squares that could only be the chain's end.
+#pragma once
+
+#include "BoardPath.h"
+#include "CompletionMemo.h"
+
+class ChainCompletion {
+ public:
+  // Any length beyond 25 squares leaves every path without a chain.
+  explicit ChainCompletion(int chainLength) : chainLength_(chainLength) {}
+
+  int ChainLength() const { return chainLength_; }
+  bool CanComplete(const BoardPath& path);
+
+  // Grows a completable path into the lexicographically first chain it begins.
+  void CompleteFirst(BoardPath& path);
+
+ private:
+  bool Completable(SquareSet visited, int end, int remaining);
+  bool Search(SquareSet visited, int end, int remaining);
+  bool ExtendFirst(BoardPath& path);
+
+  int chainLength_;
+  CompletionMemo memo_;
+};

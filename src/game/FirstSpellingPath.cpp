@@ -1,0 +1,47 @@
+#include "FirstSpellingPath.h"
+
+namespace {
+
+class UpwardWalk {
+ public:
+  UpwardWalk(std::string_view text, const BoardPath& floor, const SquareLetters& letters,
+             ChainCompletion& completion)
+      : text_(text), floor_(floor), letters_(letters), completion_(completion) {}
+
+  std::optional<BoardPath> Run() {
+    if (Extend(true)) return path_;
+    return std::nullopt;
+  }
+
+ private:
+  // onFloor: the squares so far equal the floor's, so the next may not go below it.
+  bool Extend(bool onFloor) {
+    const int at = path_.length;
+    if (at == static_cast<int>(text_.size())) return true;
+    onFloor = onFloor && at < floor_.length;
+    SquareSet next = at == 0 ? AllSquares : Neighbours(path_.End()) & ~path_.visited;
+    for (; next != 0; next &= next - 1) {
+      const int square = LowestSquare(next);
+      if (letters_[square] != text_[at] || (onFloor && square < floor_.squares[at])) continue;
+      path_.Push(square);
+      if (completion_.CanComplete(path_) && Extend(onFloor && square == floor_.squares[at]))
+        return true;
+      path_.Pop();
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  const BoardPath& floor_;
+  const SquareLetters& letters_;
+  ChainCompletion& completion_;
+  BoardPath path_;
+};
+
+}  // namespace
+
+std::optional<BoardPath> FirstSpellingPath(std::string_view text, const BoardPath& floor,
+                                           const SquareLetters& letters,
+                                           ChainCompletion& completion) {
+  return UpwardWalk(text, floor, letters, completion).Run();
+}

@@ -1,0 +1,25 @@
+#include "LastCandidate.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "FirstSpellingPath.h"
+#include "LastNewChain.h"
+
+std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
+                                             ChainCompletion& completion) {
+  const int chainLength = completion.ChainLength();
+  if (chainLength > SquareCount) return std::nullopt;
+  // The last candidates come from the last chain with a text of its own: its text,
+  // then its prefixes down to the shortest that no earlier chain begins with,
+  // that is, whose first chain is this one.
+  const BoardPath chain = LastNewChain(letters, completion).Find();
+  const std::string text = TextOf(chain, chainLength, letters);
+  for (int length = std::min(chainLength, 3); length < chainLength; ++length) {
+    BoardPath first = *FirstSpellingPath(std::string_view(text).substr(0, length), BoardPath{},
+                                         letters, completion);
+    completion.CompleteFirst(first);
+    if (SameSquares(first, chain)) return text.substr(0, length);
+  }
+  return text;
+}

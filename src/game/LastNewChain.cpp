@@ -1,0 +1,102 @@
+#include "LastNewChain.h"
+
+#include <string_view>
+
+#include "EarlierTwin.h"
+#include "FirstSpellingPath.h"
+
+// The letters tried so far as the next letter of a text, and how many there can be.
+struct LastNewChain::Continuations {
+  std::array<bool, 256> tried{};
+  int triedCount = 0;
+  int possibleCount = 0;
+};
+
+LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& completion)
+    : letters_(letters), completion_(completion), chainLength_(completion.ChainLength()) {
+  for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
+}
+
+BoardPath LastNewChain::Find() {
+  VisitText(0, BoardPath{}, BoardPath{});
+  return *best_;
+}
+
+// text_[0..length) is spelt by a completable path; `first` is the first such path,
+// `ceiling` the greatest that may begin a new chain.
+void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath& ceiling) {
+  if (length == chainLength_) {
+    if (!best_ || StartsBelow(*best_, first, chainLength_)) best_ = first;
+    return;
+  }
+  Continuations next;
+  for (int tiles : tilesLeft_) next.possibleCount += tiles > 0;
+  // The walk meets the paths spelling the text greatest first, so each letter is
+  // first met as a continuation at the ceiling of the longer text.
+  auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
+  BoardPath path;
+  WalkDown(length, ceiling, path, true, visit);
+}
+
+// Returns true when nothing further down the walk can matter.
+bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Continuations& next) {
+  const int length = path.length;
+  SquareSet squares = length == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
+  for (; squares != 0; squares &= ~SquareBit(HighestSquare(squares))) {
+    const int square = HighestSquare(squares);
+    const auto letter = static_cast<unsigned char>(letters_[square]);
+    if (next.tried[letter]) continue;
+    path.Push(square);
+    if (BelowBest(path)) {
+      path.Pop();
+      return true;
+    }
+    if (Promising(path)) {
+      next.tried[letter] = true;
+      ++next.triedCount;
+      text_[length] = letters_[square];
+      --tilesLeft_[letter];
+      const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
+                                                       first, letters_, completion_);
+      VisitText(length + 1, longerFirst, path);
+      ++tilesLeft_[letter];
+    }
+    path.Pop();
+    if (next.triedCount == next.possibleCount) return true;
+  }
+  return false;
+}
+
+// Calls visit with the promising paths spelling text_[0..length) that do not go
+// above the ceiling and not below the best chain, greatest first, until it
+// returns true.
+template <class Visit>
+bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
+                            Visit& visit) {
+  const int at = path.length;
+  if (at == length) return visit(path);
+  SquareSet squares = at == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
+  for (; squares != 0; squares &= ~SquareBit(HighestSquare(squares))) {
+    const int square = HighestSquare(squares);
+    if (letters_[square] != text_[at] || (onCeiling && square > ceiling.squares[at])) continue;
+    path.Push(square);
+    if (BelowBest(path)) {
+      path.Pop();
+      return true;
+    }
+    const bool done =
+        Promising(path) &&
+        WalkDown(length, ceiling, path, onCeiling && square == ceiling.squares[at], visit);
+    path.Pop();
+    if (done) return true;
+  }
+  return false;
+}
+
+bool LastNewChain::Promising(const BoardPath& path) {
+  return completion_.CanComplete(path) && !HasEarlierTwin(path, letters_);
+}
+
+bool LastNewChain::BelowBest(const BoardPath& path) const {
+  return best_ && StartsBelow(path, *best_, path.length);
+}

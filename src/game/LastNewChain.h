@@ -1,0 +1,42 @@
+// Finds the last chain, in the game's search order, whose text no earlier chain
+// spells: the chain at which the search adds its last candidate.
+//
+// Rather than walking chains from the end (on boards of few letters nearly all of
+// them repeat earlier texts), it walks texts, best prospects first. For a text it
+// knows the first path spelling it and a ceiling: the last path spelling it that
+// no earlier twin shadows. A text's first chain can lie no further than its
+// ceiling, so a text whose ceiling falls below the best chain found so far is
+// dropped with all its continuations.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "BoardPath.h"
+#include "ChainCompletion.h"
+
+class LastNewChain {
+ public:
+  // completion.ChainLength() must be 1..25.
+  LastNewChain(const SquareLetters& letters, ChainCompletion& completion);
+
+  BoardPath Find();
+
+ private:
+  struct Continuations;
+
+  void VisitText(int length, const BoardPath& first, const BoardPath& ceiling);
+  bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried);
+  template <class Visit>
+  bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
+                Visit& visit);
+  bool Promising(const BoardPath& path);
+  bool BelowBest(const BoardPath& path) const;
+
+  const SquareLetters& letters_;
+  ChainCompletion& completion_;
+  const int chainLength_;
+  std::array<int, 256> tilesLeft_{};
+  std::array<char, SquareCount> text_{};
+  std::optional<BoardPath> best_;
+};

@@ -1,0 +1,22 @@
+// The progress points of the computer search: nine around each start square and
+// nine around each square that can follow one, each showing a percentage in the
+// status line and letting the window handle its events.
+#pragma once
+
+#include "LongWorkHost.h"
+
+// Where the progress of a start square (row-major 0..24) begins: 0, 4, ... 96.
+float StartSquareProgressBase(int square);
+// What the position'th square around a start square (0..8, row by row) adds.
+float FirstLevelProgressStep(int position);
+// What the position'th square around a second square adds on top of that.
+float SecondLevelProgressStep(int position);
+
+// Shows the progress text for `value` and pumps events once; false when the host
+// asks the search to stop.
+bool ReportSearchProgress(float value, LongWorkHost& host);
+
+// Every progress point the search meets around one start square, in its order,
+// keeping `progressStep` as the search does; false as soon as the host asks to stop.
+bool ReportStartSquareProgress(int square, int maxWordLength, float progressBase,
+                               float& progressStep, LongWorkHost& host);

@@ -1,0 +1,31 @@
+#include "WordSearch.h"
+
+#include <algorithm>
+
+#include "BoardWords.h"
+#include "ChainCompletion.h"
+#include "LastCandidate.h"
+#include "SearchProgress.h"
+
+BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
+                              const WordList& dictionary, float& progressBase, float& progressStep,
+                              LongWorkHost& host) {
+  const SquareLetters squareLetters = SquareLettersOf(letters);
+  // A length of one or less makes every square a chain; beyond 25 there is none.
+  ChainCompletion completion(std::clamp(maxWordLength, 1, SquareCount + 1));
+  BoardWords words(squareLetters, dictionary, completion);
+  BoardSearchResult result;
+  progressBase = 0;
+  for (int square = 0; square < SquareCount; ++square) {
+    progressBase = StartSquareProgressBase(square);
+    if (!ReportStartSquareProgress(square, maxWordLength, progressBase, progressStep, host)) {
+      result.stopped = true;
+      return result;
+    }
+    words.CollectFrom(square);
+  }
+  result.listed = words.ListingOrder();
+  result.lastCandidate = FindLastCandidate(squareLetters, completion);
+  result.lastCandidateFound = result.lastCandidate && dictionary.Contains(*result.lastCandidate);
+  return result;
+}
