@@ -12,13 +12,15 @@
 #include "HandlerGuard.h"
 #include "IntegerText.h"
 #include "LetterPool.h"
-#include "PanelWorkHost.h"
 #include "WindowLook.h"
+#include "WordSearch.h"
 #include "WordTable.h"
 
 namespace {
 
 constexpr int kGameSeconds = 300;
+// Painting at most this often keeps it from dominating fast work.
+constexpr std::chrono::milliseconds kSearchPumpInterval(15);
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -117,6 +119,7 @@ void TFormMain::WireEvents() {
     return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
   };
   connect(ButtonSlownik, &QPushButton::clicked, this, guarded(&TFormMain::ButtonSlownikClick));
+  connect(ButtonKomputer, &QPushButton::clicked, this, guarded(&TFormMain::ButtonKomputerClick));
   connect(ButtonLosuj, &QPushButton::clicked, this, guarded(&TFormMain::ButtonLosujClick));
   connect(ButtonPause, &QPushButton::clicked, this, guarded(&TFormMain::ButtonPauseClick));
   connect(TimerTime, &QTimer::timeout, this, guarded(&TFormMain::TimerTimeTimer));
@@ -221,7 +224,7 @@ bool TFormMain::Contains(const std::string& word) const {
 
 void TFormMain::ButtonSlownikClick() {
   if (RunningWork != LongWork::None) return;
-  BeginLongWork(LongWork::Loading);
+  const LongWorkScope scope(*this, LongWork::Loading);
   // Lookups keep using the old words until the new list is complete and sorted.
   auto loaded = std::make_unique<WordList>();
   PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
@@ -242,7 +245,43 @@ void TFormMain::ButtonSlownikClick() {
                      QStringLiteral("Error"));
       break;
   }
-  EndLongWork();
+}
+
+void TFormMain::ButtonKomputerClick() {
+  if (RunningWork != LongWork::None) return;
+  const LongWorkScope scope(*this, LongWork::Searching);
+  ResetSearchMarks(Board);
+  PanelWorkHost host(PanelStatus, StopLongWork, kSearchPumpInterval);
+  // The search keeps the letters and the length it started with.
+  const BoardSearchResult result =
+      SearchWords(LettersOf(Board), MaxWordLength, *Dictionary, ProgressBase, ProgressStep, host);
+  if (result.stopped) return;
+  FoundWords = result.listed;
+  for (const std::string& word : FoundWords) {
+    if (!CheckFoundWord(word, host)) return;
+  }
+  if (result.lastCandidate) {
+    ShowStatus(WordCheckedMessage(*result.lastCandidate, result.lastCandidateFound));
+  }
+  ResetSearchMarks(Board);
+  host.FinalPump();
+}
+
+bool TFormMain::CheckFoundWord(const std::string& word, PanelWorkHost& host) {
+  const int points = static_cast<int>(word.size());
+  TotalScore += points;
+  FinishScoredRow(*StringGridSlowa, BeginScoredRow(*StringGridSlowa, word), points, TotalScore);
+  ShowStatus(WordFoundMessage(word, points));
+  host.PumpEvents();
+  return !host.StopRequested();
+}
+
+TFormMain::LongWorkScope::LongWorkScope(TFormMain& form, LongWork kind) : form_(form) {
+  form_.BeginLongWork(kind);
+}
+
+TFormMain::LongWorkScope::~LongWorkScope() {
+  form_.EndLongWork();
 }
 
 void TFormMain::BeginLongWork(LongWork kind) {

@@ -13,6 +13,7 @@
 
 #include "LcgRandom.h"
 #include "LetterBoard.h"
+#include "PanelWorkHost.h"
 #include "TLetterLabel.h"
 #include "TPanel.h"
 #include "TStringGrid.h"
@@ -58,6 +59,7 @@ class TFormMain : public QWidget {
   void EditMaxWordLengthChange();
   void LabelLitClick(QObject* Sender);
   void ButtonSlownikClick();
+  void ButtonKomputerClick();
   void FormClose();
 
  protected:
@@ -73,8 +75,21 @@ class TFormMain : public QWidget {
   enum class LongWork { None, Loading, Searching };
   void BeginLongWork(LongWork kind);
   void EndLongWork();
+  // Begins long work for one handler and ends it however the handler returns.
+  class LongWorkScope {
+   public:
+    LongWorkScope(TFormMain& form, LongWork kind);
+    ~LongWorkScope();
+    LongWorkScope(const LongWorkScope&) = delete;
+    LongWorkScope& operator=(const LongWorkScope&) = delete;
+
+   private:
+    TFormMain& form_;
+  };
 
   void SubmitWord();
+  // Lists one word the computer found; false when the search must stop.
+  bool CheckFoundWord(const std::string& word, PanelWorkHost& host);
   bool Contains(const std::string& word) const;
 
   void ShowStatus(const std::string& text);

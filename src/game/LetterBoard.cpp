@@ -61,3 +61,13 @@ void ApplyLetterColors(TBoard& board) {
     square.Label->SetFontColor(LetterColor(row, column));
   });
 }
+
+BoardLetters LettersOf(const TBoard& board) {
+  BoardLetters letters;
+  for (int row = 0; row < BoardSize; ++row) {
+    for (int column = 0; column < BoardSize; ++column) {
+      letters[static_cast<std::size_t>(row * BoardSize + column)] = board[row][column].Letter;
+    }
+  }
+  return letters;
+}

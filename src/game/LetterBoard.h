@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "BoardLetters.h"
 #include "LcgRandom.h"
 #include "SquareView.h"
 
@@ -33,3 +34,6 @@ void ShowPattern(TBoard& board, std::string_view pattern);
 void ResetSearchMarks(TBoard& board);
 
 void ApplyLetterColors(TBoard& board);
+
+// The squares' letters in row-major order, as the computer search reads them.
+BoardLetters LettersOf(const TBoard& board);
