@@ -92,6 +92,9 @@ void TFormMain::CreateControls() {
   EditSlowo->setEnabled(false);
   ButtonLosuj = MakeButton(this, "ButtonLosuj", QStringLiteral("Nowa gra"), 72, 8, 65);
   PanelStatus = Place(new TPanel(this), "PanelStatus", 8, 240, 193, 25);
+  // Messages often outgrow the line: their beginning says the most.
+  PanelStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  PanelStatus->setIndent(3);
   PanelStatus->SetCaption(QStringLiteral("Wirdel PL – gra w słowa"));
   PanelTime = Place(new TPanel(this), "PanelTime", 360, 8, 49, 25);
   PanelTime->setFont(SansFont(19));

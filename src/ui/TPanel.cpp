@@ -8,5 +8,7 @@ TPanel::TPanel(QWidget* parent) : QLabel(parent) {
 
 void TPanel::SetCaption(const QString& caption) {
   setText(caption);
+  // A long message may not fit the panel; the whole of it is a hover away.
+  setToolTip(caption);
   emit CaptionChanged(caption);
 }
