@@ -4,38 +4,44 @@
 
 namespace {
 
-constexpr std::array<SquareSet, SquareCount> MakeNeighbourTable() {
-  std::array<SquareSet, SquareCount> table{};
-  for (int square = 0; square < SquareCount; ++square) {
-    const int row = square / 5, col = square % 5;
-    for (int r = row - 1; r <= row + 1; ++r) {
-      for (int c = col - 1; c <= col + 1; ++c) {
-        if (r >= 0 && r < 5 && c >= 0 && c < 5 && (r != row || c != col))
-          table[square] |= SquareBit(r * 5 + c);
-      }
-    }
-  }
-  return table;
-}
+constexpr SquareSet NotFirstColumn = AllSquares & ~0x108421u;
+constexpr SquareSet NotLastColumn = AllSquares & ~(0x108421u << 4);
 
-constexpr std::array<SquareSet, SquareCount> NeighbourTable = MakeNeighbourTable();
+// The set moved one square in each of the eight directions, dropping what would
+// wrap round to the other edge: square by square neighbour tests, 25 at a time.
+template <class Use>
+void ForEachShift(SquareSet squares, Use use) {
+  use((squares << 1) & NotFirstColumn);
+  use((squares >> 1) & NotLastColumn);
+  use((squares << 5) & AllSquares);
+  use(squares >> 5);
+  use((squares << 6) & NotFirstColumn);
+  use((squares << 4) & NotLastColumn);
+  use((squares >> 4) & NotFirstColumn);
+  use((squares >> 6) & NotLastColumn);
+}
 
 }  // namespace
 
-SquareSet Neighbours(int square) {
-  return NeighbourTable[square];
+SquareSet SquaresAround(SquareSet squares) {
+  SquareSet around = 0;
+  ForEachShift(squares, [&](SquareSet shifted) { around |= shifted; });
+  return around;
+}
+
+SquareSet SquaresWithTwoNeighboursIn(SquareSet squares) {
+  SquareSet one = 0, two = 0;
+  ForEachShift(squares, [&](SquareSet shifted) {
+    two |= one & shifted;
+    one |= shifted;
+  });
+  return two;
 }
 
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
   SquareSet reached = seeds & within;
-  SquareSet frontier = reached;
-  while (frontier != 0) {
-    const int square = LowestSquare(frontier);
-    frontier &= frontier - 1;
-    const SquareSet fresh = Neighbours(square) & within & ~reached;
-    reached |= fresh;
-    frontier |= fresh;
-  }
+  for (SquareSet grown = reached; (grown = (reached | SquaresAround(reached)) & within) != reached;)
+    reached = grown;
   return reached;
 }
 

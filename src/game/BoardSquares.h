@@ -31,8 +31,30 @@ constexpr int SquaresIn(SquareSet squares) {
   return static_cast<int>((((squares + (squares >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
-SquareSet Neighbours(int square);
+constexpr std::array<SquareSet, SquareCount> MakeNeighbourTable() {
+  std::array<SquareSet, SquareCount> table{};
+  for (int square = 0; square < SquareCount; ++square) {
+    const int row = square / 5, col = square % 5;
+    for (int r = row - 1; r <= row + 1; ++r) {
+      for (int c = col - 1; c <= col + 1; ++c) {
+        if (r >= 0 && r < 5 && c >= 0 && c < 5 && (r != row || c != col))
+          table[square] |= SquareBit(r * 5 + c);
+      }
+    }
+  }
+  return table;
+}
 
+inline constexpr std::array<SquareSet, SquareCount> NeighbourTable = MakeNeighbourTable();
+
+inline SquareSet Neighbours(int square) {
+  return NeighbourTable[square];
+}
+
+// The squares next to some square of `squares` (and so possibly of `squares` too).
+SquareSet SquaresAround(SquareSet squares);
+// The squares with at least two neighbours among `squares`.
+SquareSet SquaresWithTwoNeighboursIn(SquareSet squares);
 // The squares of `within` reachable from `seeds` through squares of `within`.
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
 

@@ -20,16 +20,11 @@ void BoardWords::CollectFrom(int square) {
 
 // `words` are the entries beginning with `text`, the letters of `path`.
 void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
-  // Whether the path grows into a chain is asked only where a word ends: the
-  // answer costs a search on long chains, and a path that cannot grow into one
-  // ends no word further on either.
+  if (!completion_.CanComplete(path)) return;
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
-      !seen_.contains(text)) {
-    if (!completion_.CanComplete(path)) return;
-    seen_.insert(text);
+      seen_.insert(text).second)
     found_.push_back({text, path});
-  }
-  if (path.length == completion_.ChainLength()) return;
+  if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
     const WordList::Range longer = dictionary_.Narrow(words, path.length, letters_[square]);
@@ -40,6 +35,21 @@ void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words)
     text.pop_back();
     path.Pop();
   }
+}
+
+// On boards of few letters many paths spell the same words; once a few remaining
+// words are all found, the paths that spell them again are not followed.
+bool BoardWords::NothingLeftToFind(WordList::Range words) const {
+  constexpr std::size_t FewWords = 16;
+  if (words.last - words.first > FewWords) return false;
+  for (std::size_t entry = words.first; entry < words.last; ++entry) {
+    const std::string_view word = dictionary_[entry];
+    const int length = int(word.size());
+    if (length >= shortestCandidate_ && length <= completion_.ChainLength() &&
+        !seen_.contains(word))
+      return false;
+  }
+  return true;
 }
 
 std::vector<std::string> BoardWords::ListingOrder() {

@@ -5,7 +5,9 @@
 // into, after the longer words of the same chain.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -29,12 +31,21 @@ class BoardWords {
   };
 
   void Walk(BoardPath& path, std::string& text, WordList::Range words);
+  bool NothingLeftToFind(WordList::Range words) const;
+
+  // Lets the found words be looked up by the dictionary's views without copies.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
 
   const SquareLetters& letters_;
   const WordList& dictionary_;
   ChainCompletion& completion_;
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
-  std::unordered_set<std::string> seen_;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
   std::vector<Found> found_;
 };

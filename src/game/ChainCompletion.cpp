@@ -32,13 +32,8 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
 
 // A square with fewer than two neighbours among the rest can only end the chain.
 bool HasTwoDeadEnds(SquareSet region, int end) {
-  int deadEnds = 0;
-  for (SquareSet left = region; left != 0; left &= left - 1) {
-    const int square = LowestSquare(left);
-    if (SquaresIn(Neighbours(square) & (region | SquareBit(end))) < 2 && ++deadEnds > 1)
-      return true;
-  }
-  return false;
+  const SquareSet deadEnds = region & ~SquaresWithTwoNeighboursIn(region | SquareBit(end));
+  return (deadEnds & (deadEnds - 1)) != 0;
 }
 
 // Too few free squares within reach, or two that could only end the chain.

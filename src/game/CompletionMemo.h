@@ -18,6 +18,6 @@ class CompletionMemo {
   std::size_t SlotOf(std::uint32_t key) const;
   void Grow();
 
-  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(std::size_t{1} << 12);
+  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(std::size_t{1} << 10);
   std::size_t used_ = 0;
 };

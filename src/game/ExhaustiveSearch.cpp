@@ -90,11 +90,7 @@ CandidateList EnumerateCandidates(const BoardLetters& letters, int maxWordLength
   return ChainEnumeration(letters, maxWordLength, progressBase, progressStep, host).Run();
 }
 
-BoardSearchResult SearchWordsExhaustively(const BoardLetters& letters, int maxWordLength,
-                                          const WordList& dictionary, float& progressBase,
-                                          float& progressStep, LongWorkHost& host) {
-  CandidateList enumeration =
-      EnumerateCandidates(letters, maxWordLength, progressBase, progressStep, host);
+BoardSearchResult CheckCandidates(const CandidateList& enumeration, const WordList& dictionary) {
   BoardSearchResult result;
   result.stopped = enumeration.stopped;
   if (result.stopped) return result;
@@ -105,4 +101,11 @@ BoardSearchResult SearchWordsExhaustively(const BoardLetters& letters, int maxWo
     result.lastCandidateFound = found;
   }
   return result;
+}
+
+BoardSearchResult SearchWordsExhaustively(const BoardLetters& letters, int maxWordLength,
+                                          const WordList& dictionary, float& progressBase,
+                                          float& progressStep, LongWorkHost& host) {
+  return CheckCandidates(
+      EnumerateCandidates(letters, maxWordLength, progressBase, progressStep, host), dictionary);
 }

@@ -21,6 +21,9 @@ struct CandidateList {
 CandidateList EnumerateCandidates(const BoardLetters& letters, int maxWordLength,
                                   float& progressBase, float& progressStep, LongWorkHost& host);
 
+// Looks every candidate up in order, as the game does once the chains are enumerated.
+BoardSearchResult CheckCandidates(const CandidateList& enumeration, const WordList& dictionary);
+
 BoardSearchResult SearchWordsExhaustively(const BoardLetters& letters, int maxWordLength,
                                           const WordList& dictionary, float& progressBase,
                                           float& progressStep, LongWorkHost& host);
