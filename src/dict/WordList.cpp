@@ -1,7 +1,6 @@
 #include "WordList.h"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 
 #include "CodePage1250.h"
@@ -9,6 +8,22 @@
 #include "WordOrder.h"
 
 namespace {
+
+// The first index of `range` where `predicate` turns false, the entries for
+// which it holds all coming first.
+template <typename Predicate>
+std::size_t PartitionPoint(WordList::Range range, Predicate predicate) {
+  std::size_t low = range.first, high = range.last;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (predicate(middle)) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
 
 // Every entry must start at an offset that fits in 32 bits.
 constexpr std::size_t kMaxBytes = std::size_t{1} << 32;
@@ -71,12 +86,7 @@ WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) c
     const std::string_view word = (*this)[index];
     return word.size() <= depth || UpperLetterAt(word, depth) <= wanted;
   };
-  const auto indices = std::views::iota(within.first, within.last);
-  auto boundary = [&](auto predicate) {
-    return within.first + static_cast<std::size_t>(
-                              std::ranges::partition_point(indices, predicate) - indices.begin());
-  };
-  return {boundary(before), boundary(notAfter)};
+  return {PartitionPoint(within, before), PartitionPoint(within, notAfter)};
 }
 
 bool WordList::StartsExactly(Range range, std::size_t depth) const {
