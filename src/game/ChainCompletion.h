@@ -5,7 +5,7 @@
 #pragma once
 
 #include "BoardPath.h"
-#include "CompletionMemo.h"
+#include "PathStateTable.h"
 
 class ChainCompletion {
  public:
@@ -24,5 +24,5 @@ class ChainCompletion {
   bool ExtendFirst(BoardPath& path);
 
   int chainLength_;
-  CompletionMemo memo_;
+  PathStateTable memo_;
 };

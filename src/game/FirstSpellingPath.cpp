@@ -23,8 +23,13 @@ class UpwardWalk {
     for (; next != 0; next &= next - 1) {
       const int square = LowestSquare(next);
       if (letters_[square] != text_[at] || (onFloor && square < floor_.squares[at])) continue;
+      // The floor's own squares are known to lead to chains. A state met before off
+      // the floor leaves the same squares for the same letters: it failed then.
+      const bool stillOnFloor = onFloor && square == floor_.squares[at];
       path_.Push(square);
-      if (completion_.CanComplete(path_) && Extend(onFloor && square == floor_.squares[at]))
+      if ((stillOnFloor ||
+           (completion_.CanComplete(path_) && met_.Insert(path_.visited, path_.End()))) &&
+          Extend(stillOnFloor))
         return true;
       path_.Pop();
     }
@@ -36,6 +41,7 @@ class UpwardWalk {
   const SquareLetters& letters_;
   ChainCompletion& completion_;
   BoardPath path_;
+  PathStateTable met_;
 };
 
 }  // namespace

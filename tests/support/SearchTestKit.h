@@ -1,6 +1,7 @@
-// What the computer search tests share: a host that records what the search
-// shows and can ask it to stop, boards written as 25-letter texts or drawn from the
-// tile pool as the game draws them, and word lists made from a few words.
+// What the computer search tests and its benchmark share: a host that records
+// what the search shows and can ask it to stop, boards written as 25-letter texts
+// or drawn from the tile pool as the game draws them, and word lists made from a
+// few words.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "CompletionMemo.h"
+#include "PathStateTable.h"
 
 #include <bit>
 
@@ -16,12 +16,12 @@ std::uint32_t StateKey(SquareSet visited, int end) {
 
 }  // namespace
 
-std::size_t CompletionMemo::SlotOf(std::uint32_t key) const {
+std::size_t PathStateTable::SlotOf(std::uint32_t key) const {
   const int bits = std::countr_zero(slots_.size());
   return (key * 2654435761u) >> (32 - bits);
 }
 
-std::optional<bool> CompletionMemo::Find(SquareSet visited, int end) const {
+std::optional<bool> PathStateTable::Find(SquareSet visited, int end) const {
   const std::uint32_t key = StateKey(visited, end);
   for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & (slots_.size() - 1)) {
     const std::uint32_t entry = slots_[slot];
@@ -30,17 +30,23 @@ std::optional<bool> CompletionMemo::Find(SquareSet visited, int end) const {
   }
 }
 
-void CompletionMemo::Store(SquareSet visited, int end, bool completable) {
+bool PathStateTable::Insert(SquareSet visited, int end) {
+  if (Find(visited, end)) return false;
+  Store(visited, end, true);
+  return true;
+}
+
+void PathStateTable::Store(SquareSet visited, int end, bool answer) {
   if (2 * (used_ + 1) > slots_.size()) Grow();
   const std::uint32_t key = StateKey(visited, end);
   std::size_t slot = SlotOf(key);
   while (slots_[slot] != 0 && (slots_[slot] & StateBits) != key)
     slot = (slot + 1) & (slots_.size() - 1);
   if (slots_[slot] == 0) ++used_;
-  slots_[slot] = UsedBit | (completable ? AnswerBit : 0) | key;
+  slots_[slot] = UsedBit | (answer ? AnswerBit : 0) | key;
 }
 
-void CompletionMemo::Grow() {
+void PathStateTable::Grow() {
   std::vector<std::uint32_t> old(slots_.size() * 2);
   old.swap(slots_);
   for (std::uint32_t entry : old) {

@@ -1,0 +1,137 @@
+// Times the computer search on the real Polish word list: boards drawn as the game
+// draws them, at lengths 5, 8, 12 and 25, with the literal search beside it at 5
+// and 8; then boards of only two or three letters, where texts repeat most.
+//
+// Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../tests/support/SearchTestKit.h"
+#include "CodePage1250.h"
+#include "ExhaustiveSearch.h"
+#include "WordSearch.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SilentHost : public LongWorkHost {
+ public:
+  void ShowStatus(const std::string&) override {}
+  void PumpEvents() override {}
+  bool StopRequested() const override { return false; }
+};
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Every line, trimmed and upper-cased, as the game stores words no longer than
+// the longest chain.
+bool LoadDictionary(const char* path, WordList& dictionary) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::string line;
+  while (std::getline(file, line)) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto first = std::find_if_not(line.begin(), line.end(), blank);
+    const auto last = std::find_if_not(line.rbegin(), line.rend(), blank).base();
+    std::string word = first < last ? std::string(first, last) : std::string();
+    UpperCase1250InPlace(word);
+    dictionary.Add(word);
+  }
+  dictionary.Sort();
+  return true;
+}
+
+using Search = std::function<BoardSearchResult(const BoardLetters&, int, const WordList&, float&,
+                                               float&, LongWorkHost&)>;
+
+struct Timing {
+  double median = 0;
+  double maximum = 0;
+};
+
+Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& boards, int length,
+                    const WordList& dictionary) {
+  std::vector<double> times;
+  for (const BoardLetters& board : boards) {
+    SilentHost host;
+    float base = 0, step = 0;
+    const Clock::time_point start = Clock::now();
+    search(board, length, dictionary, base, step, host);
+    times.push_back(MillisecondsSince(start));
+  }
+  std::sort(times.begin(), times.end());
+  return {times[times.size() / 2], times.back()};
+}
+
+std::vector<BoardLetters> FewLetterBoards(std::string_view letters, int count,
+                                          std::mt19937& random) {
+  std::vector<BoardLetters> boards;
+  for (int n = 0; n < count; ++n) {
+    std::string squares;
+    while (squares.size() < 25) squares += letters[random() % letters.size()];
+    boards.push_back(BoardOf(squares));
+  }
+  return boards;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DICTIONARY\n", argv[0]);
+    return 2;
+  }
+  WordList dictionary;
+  const Clock::time_point loading = Clock::now();
+  if (!LoadDictionary(argv[1], dictionary)) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
+  std::printf("%zu words loaded and sorted in %.0f ms\n\n", dictionary.Count(),
+              MillisecondsSince(loading));
+
+  // The game seeds with the time and drops one draw; a fixed seed keeps runs comparable.
+  PoolBoards pool(20240601);
+  std::vector<BoardLetters> boards;
+  for (int n = 0; n < 200; ++n) boards.push_back(pool.Next());
+
+  std::printf("200 boards drawn from the tile pool, milliseconds per board\n");
+  std::printf("length   fast median    fast max   literal median   literal max    ratio\n");
+  for (int length : {5, 8, 12, 25}) {
+    const Timing fast = TimeSearches(SearchWords, boards, length, dictionary);
+    std::printf("%6d %13.3f %11.3f", length, fast.median, fast.maximum);
+    if (length <= 8) {
+      // At length 8 the literal search takes seconds a board: a tenth of the boards.
+      const std::vector<BoardLetters> some(boards.begin(),
+                                           boards.begin() + (length < 8 ? 200 : 20));
+      const Timing literal = TimeSearches(SearchWordsExhaustively, some, length, dictionary);
+      const Timing fastOnSome = TimeSearches(SearchWords, some, length, dictionary);
+      std::printf(" %16.1f %13.1f %7.0fx%s", literal.median, literal.maximum,
+                  literal.median / fastOnSome.median, length < 8 ? "" : "  (20 boards)");
+    }
+    std::printf("\n");
+  }
+
+  std::mt19937 random(7);
+  std::printf("\nBoards of few letters, 5 of each, milliseconds per board\n");
+  std::printf("letters  length      median         max\n");
+  for (std::string_view letters : {"AB", "ABC"}) {
+    const std::vector<BoardLetters> few = FewLetterBoards(letters, 5, random);
+    for (int length : {5, 8, 12, 25}) {
+      const Timing timing = TimeSearches(SearchWords, few, length, dictionary);
+      std::printf("%7zu %7d %11.3f %11.3f\n", letters.size(), length, timing.median,
+                  timing.maximum);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,26 @@
+// A table of path states, a set of visited squares and the square the path ends
+// on, each with a yes or no: whether such a path grows into a chain, or whether a
+// walk has met the state already. Open addressing in four bytes a state: the
+// longest chains ask about millions of states.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "BoardSquares.h"
+
+class PathStateTable {
+ public:
+  std::optional<bool> Find(SquareSet visited, int end) const;
+  void Store(SquareSet visited, int end, bool answer);
+  // Stores the state with a yes; false when it was there already.
+  bool Insert(SquareSet visited, int end);
+
+ private:
+  std::size_t SlotOf(std::uint32_t key) const;
+  void Grow();
+
+  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(16);
+  std::size_t used_ = 0;
+};
