@@ -2,20 +2,21 @@
 
 namespace {
 
-int OnwardMoves(int square, SquareSet free) {
-  return SquaresIn(Neighbours(square) & free);
-}
-
 // Fewest onward moves first: squares about to be cut off are taken while they
 // still can be, so the first try usually succeeds.
 int MovesByUrgency(int end, SquareSet free, int (&moves)[8]) {
+  int onward[8];
   int count = 0;
   for (SquareSet next = Neighbours(end) & free; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
+    const int ways = SquaresIn(Neighbours(square) & free);
     int at = count++;
-    for (; at > 0 && OnwardMoves(moves[at - 1], free) > OnwardMoves(square, free); --at)
+    for (; at > 0 && onward[at - 1] > ways; --at) {
       moves[at] = moves[at - 1];
+      onward[at] = onward[at - 1];
+    }
     moves[at] = square;
+    onward[at] = ways;
   }
   return count;
 }

@@ -38,6 +38,7 @@ class TwinWalk {
       path_.Push(square);
       if (Extend(onOriginal && square == wanted)) return true;
       path_.Pop();
+      if (budget_ < 0) return false;
     }
     return false;
   }
@@ -55,8 +56,9 @@ class TwinWalk {
 
 bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters) {
   if (path.length < 2) return false;
-  // A twin reaches the last square from another square of the same letter than the
-  // path does: with the same one it would be an earlier twin of the shorter path.
+  // A twin comes to the last square from another square with the same letter as
+  // the one the path comes from: coming from that same square, its beginning would
+  // be an earlier twin of the path's beginning.
   const int last = path.End();
   const int before = path.squares[path.length - 2];
   const SquareSet previous = path.visited & ~SquareBit(last);

@@ -1,5 +1,7 @@
 #include "FirstSpellingPath.h"
 
+#include "PathStateTable.h"
+
 namespace {
 
 class UpwardWalk {

@@ -35,8 +35,7 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   // first met as a continuation at the ceiling of the longer text.
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
   BoardPath path;
-  PathStateTable met;
-  WalkDown(length, ceiling, path, true, met, visit);
+  WalkDown(length, ceiling, path, true, visit);
 }
 
 // Returns true when nothing further down the walk can matter.
@@ -73,7 +72,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
 // returns true.
 template <class Visit>
 bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                            PathStateTable& met, Visit& visit) {
+                            Visit& visit) {
   const int at = path.length;
   if (at == length) return visit(path);
   SquareSet squares = at == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
@@ -85,13 +84,10 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
       path.Pop();
       return true;
     }
-    // The ceiling's own squares were found promising when the ceiling was. Below a
-    // state met before off the ceiling, the same squares are free and the same
-    // letters are wanted, so the walk from it has shown all there is.
+    // The ceiling's own squares were found promising when the ceiling was.
     const bool stillOnCeiling = onCeiling && square == ceiling.squares[at];
-    const bool done =
-        (stillOnCeiling || (Promising(path) && met.Insert(path.visited, path.End()))) &&
-        WalkDown(length, ceiling, path, stillOnCeiling, met, visit);
+    const bool done = (stillOnCeiling || Promising(path)) &&
+                      WalkDown(length, ceiling, path, stillOnCeiling, visit);
     path.Pop();
     if (done) return true;
   }

@@ -14,7 +14,6 @@
 
 #include "BoardPath.h"
 #include "ChainCompletion.h"
-#include "PathStateTable.h"
 
 class LastNewChain {
  public:
@@ -30,7 +29,7 @@ class LastNewChain {
   bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried);
   template <class Visit>
   bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                PathStateTable& met, Visit& visit);
+                Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
 

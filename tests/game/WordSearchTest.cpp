@@ -111,6 +111,21 @@ TEST_P(BothSearches, BeforeTheFirstGameSearchesQuestionMarks) {
   EXPECT_TRUE(run.result.lastCandidateFound);
 }
 
+TEST_P(BothSearches, TakesLengthsBelowOneForOne) {
+  const WordList words = SortedWords({"A", "E", "K", "ZZ"});
+  SearchRun one;
+  RunSearch(GetParam(), DrawnBoard, 1, words, one);
+  ASSERT_TRUE(one.result.lastCandidate);
+  for (int length : {0, -3, INT_MIN}) {
+    SCOPED_TRACE(length);
+    SearchRun run;
+    RunSearch(GetParam(), DrawnBoard, length, words, run);
+    EXPECT_EQ(run.result.listed, one.result.listed);
+    EXPECT_EQ(run.result.lastCandidate, one.result.lastCandidate);
+    EXPECT_EQ(run.result.lastCandidateFound, one.result.lastCandidateFound);
+  }
+}
+
 TEST(WordSearch, FindsNoChainBeyondTwentyFiveSquares) {
   const WordList words = SortedWords({std::string(25, 'A'), std::string(26, 'A'), "AAA"});
   for (int length : {26, 30, INT_MAX}) {
