@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "EarlierTwin.h"
+#include "EarlierRival.h"
 #include "FirstSpellingPath.h"
 
 // The letters tried so far as the next letter of a text, and how many there can be.
@@ -95,7 +95,7 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
 }
 
 bool LastNewChain::Promising(const BoardPath& path) {
-  return completion_.CanComplete(path) && !HasEarlierTwin(path, letters_);
+  return completion_.CanComplete(path) && !HasEarlierRival(path, letters_);
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {

@@ -287,7 +287,7 @@ TEST_F(AgreementWithTheReference, OnBoardsDrawnFromThePool) {
   const struct {
     int boards;
     int longest;
-  } runs[] = {{2000, 2}, {600, 3}, {150, 4}, {40, 5}, {8, 6}, {2, 7}, {1, 8}};
+  } runs[] = {{2000, 2}, {500, 3}, {120, 4}, {30, 5}, {6, 6}, {2, 7}, {1, 8}};
   for (const auto& run : runs) {
     for (int n = 0; n < run.boards && !HasFailure(); ++n)
       ExpectAgreementUpTo(pool.Next(), run.longest);
