@@ -35,7 +35,7 @@ double MillisecondsSince(Clock::time_point start) {
 
 // Every line, trimmed and upper-cased, as the game stores words no longer than
 // the longest chain.
-bool LoadDictionary(const char* path, WordList& dictionary) {
+bool ReadEveryWord(const char* path, WordList& dictionary) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::string line;
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
   WordList dictionary;
   const Clock::time_point loading = Clock::now();
-  if (!LoadDictionary(argv[1], dictionary)) {
+  if (!ReadEveryWord(argv[1], dictionary)) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }

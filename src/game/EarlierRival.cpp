@@ -7,38 +7,40 @@ namespace {
 constexpr int StepBudget = 24;
 
 // Looks for a path spelling the text of `original`'s first `length` squares,
-// smaller than them, over exactly a given set of squares to a given end.
+// smaller than them, over exactly a given set of squares, ending on one of a
+// given set of ends. Gives up after StepBudget steps.
 class CoverWalk {
  public:
-  CoverWalk(const BoardPath& original, int length, const SquareLetters& letters, int& budget)
-      : original_(original), length_(length), letters_(letters), budget_(budget) {}
+  CoverWalk(const BoardPath& original, int length, const SquareLetters& letters)
+      : original_(original), length_(length), letters_(letters) {}
 
-  // A path over exactly `squares` ending on `end`.
-  bool Finds(SquareSet squares, int end) {
+  bool Finds(SquareSet squares, SquareSet ends) {
     squares_ = squares;
-    end_ = end;
+    ends_ = ends;
     return Extend(true);
   }
+
+  bool GaveUp() const { return steps_ > StepBudget; }
 
  private:
   // Only an exact cover will do, so squares left outside the walk's reach end it.
   bool Extend(bool onOriginal) {
-    if (--budget_ < 0) return false;
+    if (++steps_ > StepBudget) return false;
     const int at = path_.length;
     if (at == length_) return !onOriginal;
     const SquareSet left = squares_ & ~path_.visited;
     SquareSet next = at == 0 ? left : Neighbours(path_.End()) & left;
-    for (; next != 0; next &= next - 1) {
+    if (at == length_ - 1) next &= ends_;
+    for (; next != 0 && !GaveUp(); next &= next - 1) {
       const int square = LowestSquare(next);
       const int wanted = original_.squares[at];
       if (onOriginal && square > wanted) break;
-      if (letters_[square] != letters_[wanted] || (square == end_) != (at == length_ - 1)) continue;
+      if (letters_[square] != letters_[wanted]) continue;
       const SquareSet rest = left & ~SquareBit(square);
       if (ReachableSquares(rest, Neighbours(square)) != rest) continue;
       path_.Push(square);
       if (Extend(onOriginal && square == wanted)) return true;
       path_.Pop();
-      if (budget_ < 0) return false;
     }
     return false;
   }
@@ -46,9 +48,9 @@ class CoverWalk {
   const BoardPath& original_;
   const int length_;
   const SquareLetters& letters_;
-  int& budget_;
   SquareSet squares_ = 0;
-  int end_ = 0;
+  SquareSet ends_ = 0;
+  int steps_ = 0;
   BoardPath path_;
 };
 
@@ -56,34 +58,34 @@ class CoverWalk {
 // the one the path comes from: coming from that same square, its beginning would
 // be an earlier twin of the path's beginning, which the search has ruled out or
 // given up on.
-bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters, int& budget) {
+bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters) {
   const int last = path.End();
   const int before = path.squares[path.length - 2];
   const SquareSet previous = path.visited & ~SquareBit(last);
-  CoverWalk walk(path, path.length - 1, letters, budget);
-  for (SquareSet ends = Neighbours(last) & previous; ends != 0 && budget >= 0; ends &= ends - 1) {
-    const int end = LowestSquare(ends);
-    if (end != before && letters[end] == letters[before] && walk.Finds(previous, end)) return true;
+  SquareSet ends = 0;
+  for (SquareSet near = Neighbours(last) & previous & ~SquareBit(before); near != 0;
+       near &= near - 1) {
+    if (letters[LowestSquare(near)] == letters[before]) ends |= SquareBit(LowestSquare(near));
   }
-  return false;
+  return ends != 0 && CoverWalk(path, path.length - 1, letters).Finds(previous, ends);
 }
 
 // A rival may use one of the path's free squares in place of one of its own with
 // the same letter, ending where the path ends. When every free neighbour of the
 // square it takes is a neighbour of the square it leaves free, whatever follows
 // the path can follow the rival too, through the square left free.
-bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters, int& budget) {
+bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters) {
   const int last = path.End();
   const SquareSet free = AllSquares & ~path.visited;
-  CoverWalk walk(path, path.length, letters, budget);
+  CoverWalk walk(path, path.length, letters);
   for (SquareSet own = path.visited & ~SquareBit(last); own != 0; own &= own - 1) {
     const int left = LowestSquare(own);
-    for (SquareSet others = free; others != 0 && budget >= 0; others &= others - 1) {
+    for (SquareSet others = free; others != 0 && !walk.GaveUp(); others &= others - 1) {
       const int taken = LowestSquare(others);
       if (letters[taken] != letters[left]) continue;
       const SquareSet around = Neighbours(taken) & ((free & ~SquareBit(taken)) | SquareBit(last));
       if ((around & ~Neighbours(left)) == 0 &&
-          walk.Finds((path.visited & ~SquareBit(left)) | SquareBit(taken), last))
+          walk.Finds((path.visited & ~SquareBit(left)) | SquareBit(taken), SquareBit(last)))
         return true;
     }
   }
@@ -93,7 +95,5 @@ bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters, int& bu
 }  // namespace
 
 bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters) {
-  if (path.length < 2) return false;
-  int budget = StepBudget;
-  return HasEarlierTwin(path, letters, budget) || HasEarlierSwap(path, letters, budget);
+  return path.length >= 2 && (HasEarlierTwin(path, letters) || HasEarlierSwap(path, letters));
 }

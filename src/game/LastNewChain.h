@@ -4,9 +4,9 @@
 // Rather than walking chains from the end (on boards of few letters nearly all of
 // them repeat earlier texts), it walks texts, best prospects first. For a text it
 // knows the first path spelling it and a ceiling: the last path spelling it that
-// has no earlier rival (see EarlierRival.h). A text's first chain can lie no further than its
-// ceiling, so a text whose ceiling falls below the best chain found so far is
-// dropped with all its continuations.
+// has no earlier rival (EarlierRival.h). A text's first chain can lie no further
+// than its ceiling, so a text whose ceiling falls below the best chain found so
+// far is dropped with all its continuations.
 #pragma once
 
 #include <array>
