@@ -7,13 +7,6 @@
 
 namespace {
 
-const std::string kBoard =
-    "KOTAB"
-    "CDEFG"
-    "HIJLM"
-    "NPRSU"
-    "WYZAE";
-
 std::string ManyLines(int count) {
   std::string text;
   for (int line = 0; line < count; ++line) text += "a\n";
@@ -57,7 +50,7 @@ TEST_F(DictionaryGuiTest, AMissingFileEmptiesTheDictionaryAndSaysSo) {
   WriteDictionary("kot\n");
   Press("ButtonSlownik");
   Press("ButtonLosuj");
-  SetLetters(kBoard);
+  SetLetters(kKotBoard);
   SubmitKot();
   EXPECT_EQ(Cell(2, 1), "3");
   const QString statusBefore = Status();
@@ -69,7 +62,7 @@ TEST_F(DictionaryGuiTest, AMissingFileEmptiesTheDictionaryAndSaysSo) {
   EXPECT_EQ(Status(), statusBefore);
 
   Press("ButtonLosuj");
-  SetLetters(kBoard);
+  SetLetters(kKotBoard);
   SubmitKot();
   EXPECT_EQ(Cell(2, 1), "0");
 }
@@ -85,7 +78,7 @@ TEST_F(DictionaryGuiTest, ReportsProgressAndKeepsTheOldWordsUntilTheNewListIsRea
   WriteDictionary("kot\n");
   Press("ButtonSlownik");
   Press("ButtonLosuj");
-  SetLetters(kBoard);
+  SetLetters(kKotBoard);
   WriteDictionary(ManyLines(100000));
 
   bool checkedDuringLoad = false;

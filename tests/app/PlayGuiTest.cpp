@@ -4,19 +4,11 @@
 
 namespace {
 
-// K O T in the top row's first three squares, row-major, the rest filler.
-const std::string kBoard =
-    "KOTAB"
-    "CDEFG"
-    "HIJLM"
-    "NPRSU"
-    "WYZAE";
-
 class PlayGuiTest : public WindowFixture {
  protected:
   void StartGame() {
     Press("ButtonLosuj");
-    SetLetters(kBoard);
+    SetLetters(kKotBoard);
   }
   QString WordInEdit() const { return Find<QLineEdit>("EditSlowo")->text(); }
 };
@@ -110,7 +102,7 @@ TEST_F(PlayGuiTest, PauseHidesTheLettersAndResumeBringsThemBackMarked) {
 
   Press("ButtonPause");
   EXPECT_TRUE(ClockRunning());
-  EXPECT_EQ(Captions(), QString::fromLatin1(kBoard.c_str()));
+  EXPECT_EQ(Captions(), QString::fromLatin1(kKotBoard.c_str()));
   EXPECT_EQ(Background(0, 0), QColor(Qt::yellow));
   EXPECT_EQ(Background(0, 1), QColor(Qt::yellow));
   ClickSquare(0, 2);

@@ -14,6 +14,14 @@
 
 #include "UnitMain.h"
 
+// K O T in the top row's first three squares, row-major, the rest filler.
+inline const std::string kKotBoard =
+    "KOTAB"
+    "CDEFG"
+    "HIJLM"
+    "NPRSU"
+    "WYZAE";
+
 class WindowFixture : public ::testing::Test {
  protected:
   WindowFixture() : form(std::make_unique<TFormMain>()) { form->show(); }
