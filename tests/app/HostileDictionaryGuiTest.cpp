@@ -31,6 +31,10 @@ struct HostileFile {
   bool cannotOpen;
 };
 
+void PrintTo(const HostileFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
 const HostileFile kHostileFiles[] = {
     {"Empty", [](const fs::path& f) { TempDir::WriteFile(f, ""); },
      "Wczytano 0 slow (z tego zapisano 0)", false},
