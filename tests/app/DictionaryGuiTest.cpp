@@ -7,12 +7,6 @@
 
 namespace {
 
-std::string ManyLines(int count) {
-  std::string text;
-  for (int line = 0; line < count; ++line) text += "a\n";
-  return text;
-}
-
 class DictionaryGuiTest : public WindowFixture {
  protected:
   DictionaryGuiTest() : inFolder(folder.Path()) {}
@@ -79,7 +73,7 @@ TEST_F(DictionaryGuiTest, ReportsProgressAndKeepsTheOldWordsUntilTheNewListIsRea
   Press("ButtonSlownik");
   Press("ButtonLosuj");
   SetLetters(kKotBoard);
-  WriteDictionary(ManyLines(100000));
+  WriteDictionary(RepeatedLines("a\n", 100000));
 
   bool checkedDuringLoad = false;
   StatusRecorder recorder(StatusPanel(), [&](const QString& caption) {
@@ -105,7 +99,7 @@ TEST_F(DictionaryGuiTest, ReportsProgressAndKeepsTheOldWordsUntilTheNewListIsRea
 }
 
 TEST_F(DictionaryGuiTest, ClosingDuringALoadStopsItAndClosesAfterwards) {
-  WriteDictionary(ManyLines(100000));
+  WriteDictionary(RepeatedLines("a\n", 100000));
   StatusRecorder recorder(StatusPanel(), [&](const QString& caption) {
     if (caption.startsWith("Czytam")) QTimer::singleShot(0, form.get(), [this] { form->close(); });
   });

@@ -18,12 +18,6 @@ namespace {
 
 const char kCannotOpen[] = "Nie mozna otworzyc pliku slownika!";
 
-std::string Lines(const std::string& line, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += line;
-  return text;
-}
-
 struct HostileFile {
   const char* name;
   std::function<void(const fs::path& file)> make;
@@ -146,7 +140,7 @@ TEST_F(ChangingDictionaryGuiTest, RandomBytesLoadWithCountsThatAddUp) {
 }
 
 TEST_F(ChangingDictionaryGuiTest, AFileCutShortByAnotherProgramLoadsWhatWasThere) {
-  TempDir::WriteFile(File(), Lines("kot\n", 200000));
+  TempDir::WriteFile(File(), RepeatedLines("kot\n", 200000));
   const QString status = LoadMeddlingOnce([this] { fs::resize_file(File(), 4 * 100000); });
   const auto counts = FinalCounts(status);
   ASSERT_TRUE(counts.hasMatch()) << status.toStdString();
@@ -158,7 +152,7 @@ TEST_F(ChangingDictionaryGuiTest, AFileCutShortByAnotherProgramLoadsWhatWasThere
 }
 
 TEST_F(ChangingDictionaryGuiTest, AFileDeletedWhileLoadingIsReadToItsEnd) {
-  TempDir::WriteFile(File(), Lines("kot\n", 100000));
+  TempDir::WriteFile(File(), RepeatedLines("kot\n", 100000));
   const QString status = LoadMeddlingOnce([this] { fs::remove(File()); });
   EXPECT_EQ(status, "Wczytano 100000 slow (z tego zapisano 100000)");
 }

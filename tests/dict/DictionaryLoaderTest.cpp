@@ -37,12 +37,6 @@ std::vector<std::string> Entries(const WordList& list) {
   return entries;
 }
 
-std::string RepeatedLines(const std::string& line, int count) {
-  std::string bytes;
-  for (int i = 0; i < count; ++i) bytes += line;
-  return bytes;
-}
-
 struct LoadCase {
   const char* name;
   std::string bytes;

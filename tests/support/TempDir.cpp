@@ -25,3 +25,10 @@ std::filesystem::path TempDir::Write(const std::string& name, const std::string&
   WriteFile(file, bytes);
   return file;
 }
+
+std::string RepeatedLines(const std::string& line, int count) {
+  std::string text;
+  text.reserve(line.size() * static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) text += line;
+  return text;
+}

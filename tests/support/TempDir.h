@@ -19,3 +19,6 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// `line` written `count` times: a file of many lines for a test.
+std::string RepeatedLines(const std::string& line, int count);
