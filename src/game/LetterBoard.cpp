@@ -1,6 +1,7 @@
 #include "LetterBoard.h"
 
 #include "LetterPool.h"
+#include "TileDraw.h"
 
 namespace {
 
@@ -11,28 +12,12 @@ void ForEachSquare(TBoard& board, Action action) {
   }
 }
 
-bool IsTileUsed(const TBoard& board, int poolIndex) {
-  for (const auto& row : board) {
-    for (const t_LitData& square : row) {
-      if (square.PoolIndex == poolIndex) return true;
-    }
-  }
-  return false;
-}
-
-int DrawFreeTile(const TBoard& board, LcgRandom& random) {
-  for (;;) {
-    const int tile = random.Next();
-    if (tile < static_cast<int>(LetterPool.size()) && !IsTileUsed(board, tile)) return tile;
-  }
-}
-
 }  // namespace
 
 void DrawBoard(TBoard& board, LcgRandom& random) {
-  ForEachSquare(board, [](t_LitData& square, int, int) { square.PoolIndex = -1; });
+  const PoolTiles tiles = DrawPoolTiles(random);
   ForEachSquare(board, [&](t_LitData& square, int row, int column) {
-    const int tile = DrawFreeTile(board, random);
+    const int tile = tiles[static_cast<std::size_t>(row * BoardSize + column)];
     square.Letter = std::string(1, LetterPool[tile]);
     square.PoolIndex = tile;
     square.Label->SetCaption(square.Letter);

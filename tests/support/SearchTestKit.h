@@ -4,7 +4,6 @@
 // few words.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,8 +11,10 @@
 #include <vector>
 
 #include "BoardLetters.h"
+#include "LcgRandom.h"
 #include "LetterPool.h"
 #include "LongWorkHost.h"
+#include "TileDraw.h"
 #include "WordList.h"
 
 class RecordingHost : public LongWorkHost {
@@ -38,32 +39,21 @@ inline BoardLetters BoardOf(std::string_view rowMajor) {
   return board;
 }
 
-// Draws boards as the game does: 25 distinct tiles of the pool, in row-major order.
+// Draws boards as the game does, from a given seed.
 class PoolBoards {
  public:
-  explicit PoolBoards(std::uint32_t seed) : state_(seed) {}
+  explicit PoolBoards(std::uint32_t seed) { random_.Seed(seed); }
 
   BoardLetters Next() {
-    std::vector<int> used;
-    std::string letters;
-    while (letters.size() < 25) {
-      const int tile = Draw();
-      if (tile >= static_cast<int>(LetterPool.size()) ||
-          std::find(used.begin(), used.end(), tile) != used.end())
-        continue;
-      used.push_back(tile);
-      letters += LetterPool[tile];
-    }
-    return BoardOf(letters);
+    const PoolTiles tiles = DrawPoolTiles(random_);
+    BoardLetters board;
+    for (std::size_t square = 0; square < tiles.size(); ++square)
+      board[square] = std::string(1, LetterPool[tiles[square]]);
+    return board;
   }
 
  private:
-  int Draw() {
-    state_ = state_ * 22695477u + 1u;
-    return (state_ >> 16) & 0x7FFF;
-  }
-
-  std::uint32_t state_;
+  LcgRandom random_;
 };
 
 inline WordList SortedWords(const std::vector<std::string>& words) {

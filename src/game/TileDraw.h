@@ -1,0 +1,12 @@
+// The draw of a new board: 25 distinct tiles of the letter pool, one a square in
+// row-major order, each the first unused tile the random source comes up with.
+#pragma once
+
+#include <array>
+
+#include "LcgRandom.h"
+
+using PoolTiles = std::array<int, 25>;
+
+// Positions in LetterPool.
+PoolTiles DrawPoolTiles(LcgRandom& random);
