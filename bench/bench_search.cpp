@@ -1,5 +1,5 @@
 // Times the computer search on the real Polish word list: boards drawn as the game
-// draws them, at lengths 5, 8, 12 and 25, with the literal search beside it at 5
+// draws them, at every length from 1 to 25, with the literal search beside it at 5
 // and 8; then boards of only two or three letters, where texts repeat most.
 //
 // Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "../tests/support/SearchTestKit.h"
-#include "CodePage1250.h"
+#include "DictionaryLoader.h"
 #include "ExhaustiveSearch.h"
 #include "WordSearch.h"
 
@@ -31,24 +30,6 @@ class SilentHost : public LongWorkHost {
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Every line, trimmed and upper-cased, as the game stores words no longer than
-// the longest chain.
-bool ReadEveryWord(const char* path, WordList& dictionary) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::string line;
-  while (std::getline(file, line)) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    const auto first = std::find_if_not(line.begin(), line.end(), blank);
-    const auto last = std::find_if_not(line.rbegin(), line.rend(), blank).base();
-    std::string word = first < last ? std::string(first, last) : std::string();
-    UpperCase1250InPlace(word);
-    dictionary.Add(word);
-  }
-  dictionary.Sort();
-  return true;
 }
 
 using Search = std::function<BoardSearchResult(const BoardLetters&, int, const WordList&, float&,
@@ -93,7 +74,11 @@ int main(int argc, char** argv) {
   }
   WordList dictionary;
   const Clock::time_point loading = Clock::now();
-  if (!ReadEveryWord(argv[1], dictionary)) {
+  // Every word stored, as the game stores them for the longest chains.
+  const int storeEveryWord = 25;
+  SilentHost loadHost;
+  if (LoadDictionary(argv[1], storeEveryWord, loadHost, dictionary).outcome !=
+      DictionaryLoadOutcome::Loaded) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
@@ -107,10 +92,10 @@ int main(int argc, char** argv) {
 
   std::printf("200 boards drawn from the tile pool, milliseconds per board\n");
   std::printf("length   fast median    fast max   literal median   literal max    ratio\n");
-  for (int length : {5, 8, 12, 25}) {
+  for (int length = 1; length <= 25; ++length) {
     const Timing fast = TimeSearches(SearchWords, boards, length, dictionary);
     std::printf("%6d %13.3f %11.3f", length, fast.median, fast.maximum);
-    if (length <= 8) {
+    if (length == 5 || length == 8) {
       // At length 8 the literal search takes seconds a board: a tenth of the boards.
       const std::vector<BoardLetters> some(boards.begin(),
                                            boards.begin() + (length < 8 ? 200 : 20));
