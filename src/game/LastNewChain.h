@@ -7,6 +7,11 @@
 // has no earlier rival (EarlierRival.h). A text's first chain can lie no further
 // than its ceiling, so a text whose ceiling falls below the best chain found so
 // far is dropped with all its continuations.
+//
+// Boards drawn from the tile pool take milliseconds. Boards of only two letters
+// can take seconds: nearly every text then keeps a ceiling above the best chain,
+// so the walk meets most texts there are, and proving that a text only repeats
+// earlier ones means following every text that goes on from it.
 #pragma once
 
 #include <array>
