@@ -1,6 +1,7 @@
 // Times the computer search on the real Polish word list: boards drawn as the game
 // draws them, at every length from 1 to 25, with the literal search beside it at 5
-// and 8; then boards of only two or three letters, where texts repeat most.
+// and 8, and the slowest of ten times as many boards, since rare boards are the
+// slow ones; then boards of only two or three letters, where texts repeat most.
 //
 // Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
 
@@ -87,14 +88,19 @@ int main(int argc, char** argv) {
 
   // The game seeds with the time and drops one draw; a fixed seed keeps runs comparable.
   PoolBoards pool(20240601);
-  std::vector<BoardLetters> boards;
-  for (int n = 0; n < 200; ++n) boards.push_back(pool.Next());
+  std::vector<BoardLetters> manyBoards;
+  for (int n = 0; n < 2000; ++n) manyBoards.push_back(pool.Next());
+  const std::vector<BoardLetters> boards(manyBoards.begin(), manyBoards.begin() + 200);
 
-  std::printf("200 boards drawn from the tile pool, milliseconds per board\n");
-  std::printf("length   fast median    fast max   literal median   literal max    ratio\n");
+  std::printf("200 boards drawn from the tile pool, milliseconds per board, and the\n");
+  std::printf("slowest of 2,000 boards, those 200 among them\n");
+  std::printf(
+      "length   fast median    fast max  max of 2,000   literal median   literal max"
+      "    ratio\n");
   for (int length = 1; length <= 25; ++length) {
     const Timing fast = TimeSearches(SearchWords, boards, length, dictionary);
-    std::printf("%6d %13.3f %11.3f", length, fast.median, fast.maximum);
+    const Timing many = TimeSearches(SearchWords, manyBoards, length, dictionary);
+    std::printf("%6d %13.3f %11.3f %13.3f", length, fast.median, fast.maximum, many.maximum);
     if (length == 5 || length == 8) {
       // At length 8 the literal search takes seconds a board: a tenth of the boards.
       const std::vector<BoardLetters> some(boards.begin(),

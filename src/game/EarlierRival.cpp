@@ -3,16 +3,26 @@
 namespace {
 
 // Few boards need more than a handful of steps to find a rival; those with only
-// two or three letters would otherwise spend most of their time here.
-constexpr int StepBudget = 24;
+// two or three letters would otherwise spend most of their time here. A rival is
+// as long as the path, so the budgets grow with it: with a fixed one, rivals of
+// long paths went unfound, and a board with a cluster of one letter took up to
+// two seconds at lengths around 20. A twin walk grows by a step a square only:
+// on a board of one letter, a twin search that fails fails slowly.
+int TwinStepBudget(int length) {
+  return 48 + length;
+}
+
+int SwapStepBudget(int length) {
+  return 48 + 16 * length;
+}
 
 // Looks for a path spelling the text of `original`'s first `length` squares,
 // smaller than them, over exactly a given set of squares, ending on one of a
-// given set of ends. Gives up after StepBudget steps.
+// given set of ends. Gives up after `stepBudget` steps.
 class CoverWalk {
  public:
-  CoverWalk(const BoardPath& original, int length, const SquareLetters& letters)
-      : original_(original), length_(length), letters_(letters) {}
+  CoverWalk(const BoardPath& original, int length, const SquareLetters& letters, int stepBudget)
+      : original_(original), length_(length), letters_(letters), stepBudget_(stepBudget) {}
 
   bool Finds(SquareSet squares, SquareSet ends) {
     squares_ = squares;
@@ -20,12 +30,12 @@ class CoverWalk {
     return Extend(true);
   }
 
-  bool GaveUp() const { return steps_ > StepBudget; }
+  bool GaveUp() const { return steps_ > stepBudget_; }
 
  private:
   // Only an exact cover will do, so squares left outside the walk's reach end it.
   bool Extend(bool onOriginal) {
-    if (++steps_ > StepBudget) return false;
+    if (++steps_ > stepBudget_) return false;
     const int at = path_.length;
     if (at == length_) return !onOriginal;
     const SquareSet left = squares_ & ~path_.visited;
@@ -48,6 +58,7 @@ class CoverWalk {
   const BoardPath& original_;
   const int length_;
   const SquareLetters& letters_;
+  const int stepBudget_;
   SquareSet squares_ = 0;
   SquareSet ends_ = 0;
   int steps_ = 0;
@@ -67,7 +78,8 @@ bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters) {
        near &= near - 1) {
     if (letters[LowestSquare(near)] == letters[before]) ends |= SquareBit(LowestSquare(near));
   }
-  return ends != 0 && CoverWalk(path, path.length - 1, letters).Finds(previous, ends);
+  return ends != 0 && CoverWalk(path, path.length - 1, letters, TwinStepBudget(path.length - 1))
+                          .Finds(previous, ends);
 }
 
 // A rival may use one of the path's free squares in place of one of its own with
@@ -77,7 +89,7 @@ bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters) {
 bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters) {
   const int last = path.End();
   const SquareSet free = AllSquares & ~path.visited;
-  CoverWalk walk(path, path.length, letters);
+  CoverWalk walk(path, path.length, letters, SwapStepBudget(path.length));
   for (SquareSet own = path.visited & ~SquareBit(last); own != 0; own &= own - 1) {
     const int left = LowestSquare(own);
     for (SquareSet others = free; others != 0 && !walk.GaveUp(); others &= others - 1) {

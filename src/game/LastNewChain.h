@@ -9,9 +9,10 @@
 // far is dropped with all its continuations.
 //
 // Boards drawn from the tile pool take milliseconds. Boards of only two letters
-// can take seconds: nearly every text then keeps a ceiling above the best chain,
-// so the walk meets most texts there are, and proving that a text only repeats
-// earlier ones means following every text that goes on from it.
+// can take seconds, and up to minutes beyond length 10: nearly every text then
+// keeps a ceiling above the best chain, so the walk meets most texts there are,
+// and proving that a text only repeats earlier ones means following every text
+// that goes on from it.
 #pragma once
 
 #include <array>
