@@ -41,8 +41,9 @@ struct Timing {
   double maximum = 0;
 };
 
-Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& boards, int length,
-                    const WordList& dictionary) {
+// Milliseconds per board, in the boards' order.
+std::vector<double> SearchTimes(const Search& search, const std::vector<BoardLetters>& boards,
+                                int length, const WordList& dictionary) {
   std::vector<double> times;
   for (const BoardLetters& board : boards) {
     SilentHost host;
@@ -51,8 +52,17 @@ Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& board
     search(board, length, dictionary, base, step, host);
     times.push_back(MillisecondsSince(start));
   }
+  return times;
+}
+
+Timing Summary(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return {times[times.size() / 2], times.back()};
+}
+
+Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& boards, int length,
+                    const WordList& dictionary) {
+  return Summary(SearchTimes(search, boards, length, dictionary));
 }
 
 std::vector<BoardLetters> FewLetterBoards(std::string_view letters, int count,
@@ -98,8 +108,9 @@ int main(int argc, char** argv) {
       "length   fast median    fast max  max of 2,000   literal median   literal max"
       "    ratio\n");
   for (int length = 1; length <= 25; ++length) {
-    const Timing fast = TimeSearches(SearchWords, boards, length, dictionary);
-    const Timing many = TimeSearches(SearchWords, manyBoards, length, dictionary);
+    const std::vector<double> times = SearchTimes(SearchWords, manyBoards, length, dictionary);
+    const Timing fast = Summary({times.begin(), times.begin() + boards.size()});
+    const Timing many = Summary(times);
     std::printf("%6d %13.3f %11.3f %13.3f", length, fast.median, fast.maximum, many.maximum);
     if (length == 5 || length == 8) {
       // At length 8 the literal search takes seconds a board: a tenth of the boards.

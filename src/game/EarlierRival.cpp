@@ -7,7 +7,8 @@ namespace {
 // as long as the path, so the budgets grow with it: with a fixed one, rivals of
 // long paths went unfound, and a board with a cluster of one letter took up to
 // two seconds at lengths around 20. A twin walk grows by a step a square only:
-// on a board of one letter, a twin search that fails fails slowly.
+// on a board of one letter every twin found sends the last-chain walk on to the
+// next path, and a larger budget made length 25 take seconds there.
 int TwinStepBudget(int length) {
   return 48 + length;
 }
