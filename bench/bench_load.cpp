@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "DictionaryLoader.h"
+#include "TestHosts.h"
 
 namespace {
 
-constexpr int kRuns = 5;
-
-class SilentHost : public LongWorkHost {
- public:
-  void ShowStatus(const std::string&) override {}
-  void PumpEvents() override {}
-  bool StopRequested() const override { return false; }
-};
+constexpr int RunsPerLength = 5;
 
 // The peak resident memory of this process so far, from the kernel's own account.
 long PeakResidentKilobytes() {
@@ -49,7 +43,7 @@ int main(int argc, char** argv) {
   std::vector<double> milliseconds;
   DictionaryLoadResult result{};
   std::size_t stored = 0;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < RunsPerLength; ++run) {
     WordList words;
     const auto start = std::chrono::steady_clock::now();
     result = LoadDictionary(path, maxWordLength, host, words);

@@ -13,28 +13,22 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/SearchTestKit.h"
 #include "DictionaryLoader.h"
 #include "ExhaustiveSearch.h"
+#include "TestBoards.h"
+#include "TestHosts.h"
 #include "WordSearch.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SilentHost : public LongWorkHost {
- public:
-  void ShowStatus(const std::string&) override {}
-  void PumpEvents() override {}
-  bool StopRequested() const override { return false; }
-};
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-using Search = std::function<BoardSearchResult(const BoardLetters&, int, const WordList&, float&,
-                                               float&, LongWorkHost&)>;
+using Search =
+    std::function<BoardSearchResult(const BoardLetters&, int, const WordList&, LongWorkHost&)>;
 
 struct Timing {
   double median = 0;
@@ -47,9 +41,8 @@ std::vector<double> SearchTimes(const Search& search, const std::vector<BoardLet
   std::vector<double> times;
   for (const BoardLetters& board : boards) {
     SilentHost host;
-    float base = 0, step = 0;
     const Clock::time_point start = Clock::now();
-    search(board, length, dictionary, base, step, host);
+    search(board, length, dictionary, host);
     times.push_back(MillisecondsSince(start));
   }
   return times;
@@ -70,7 +63,7 @@ std::vector<BoardLetters> FewLetterBoards(std::string_view letters, int count,
   std::vector<BoardLetters> boards;
   for (int n = 0; n < count; ++n) {
     std::string squares;
-    while (squares.size() < 25) squares += letters[random() % letters.size()];
+    while (squares.size() < SquareCount) squares += letters[random() % letters.size()];
     boards.push_back(BoardOf(squares));
   }
   return boards;

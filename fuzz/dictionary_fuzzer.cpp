@@ -12,6 +12,7 @@
 #include "CodePage1250.h"
 #include "DictionaryLoader.h"
 #include "TFile.h"
+#include "TestHosts.h"
 
 namespace {
 
@@ -63,14 +64,6 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-class CountingHost : public LongWorkHost {
- public:
-  void ShowStatus(const std::string& text) override { last = text; }
-  void PumpEvents() override {}
-  bool StopRequested() const override { return false; }
-  std::string last;
-};
-
 const std::string& ScratchFile() {
   static const std::string path = [] {
     char pattern[] = "/tmp/wirdel-fuzz-XXXXXX";
@@ -113,13 +106,13 @@ void CheckLoader(const std::vector<ModelLine>& model, int maxWordLength) {
     std::string word = ModelWord(line.text);
     if (static_cast<std::int64_t>(word.size()) <= maxWordLength) expected.push_back(word);
   }
-  CountingHost host;
+  RecordingHost host;
   WordList words;
   const DictionaryLoadResult result = LoadDictionary(ScratchFile(), maxWordLength, host, words);
   Check(result.outcome == DictionaryLoadOutcome::Loaded);
   Check(result.lines == static_cast<std::int64_t>(model.size()));
   Check(words.Count() == expected.size());
-  Check(host.last == "Wczytano " + std::to_string(model.size()) + " slow (z tego zapisano " +
+  Check(host.statuses.back() == "Wczytano " + std::to_string(model.size()) + " slow (z tego zapisano " +
                          std::to_string(expected.size()) + ")");
   // The list holds exactly the expected words, in byte order of their upper-case text.
   std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kGameSeconds = 300;
+constexpr int GameSeconds = 300;
 // Painting at most this often keeps it from dominating fast work.
-constexpr std::chrono::milliseconds kSearchPumpInterval(15);
+constexpr std::chrono::milliseconds SearchPumpInterval(15);
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -40,7 +40,7 @@ TColor InitialSquareColor(const QPalette& palette) {
   const QColor color = palette.color(QPalette::Midlight);
   const TColor value = static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
                        static_cast<TColor>(color.blue()) << 16;
-  return value == clWhite ? 0xC0C0C0 : value;
+  return value == White ? 0xC0C0C0 : value;
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void TFormMain::ButtonLosujClick() {
   EditSlowo->clear();
   ResetTable(*StringGridSlowa);
   TotalScore = 0;
-  SecondsLeft = kGameSeconds;
+  SecondsLeft = GameSeconds;
   PanelTime->SetCaption(ToQString(ClockText(SecondsLeft)));
   SetTimerEnabled(true);
 }
@@ -179,7 +179,7 @@ void TFormMain::LabelLitClick(QObject* Sender) {
     for (int column = 0; column < BoardSize; ++column) {
       if (LabelLit[row][column] != Sender) continue;
       t_LitData& square = Board[row][column];
-      if (square.Label->Background() != clWhite) {
+      if (square.Label->Background() != White) {
         SubmitWord();
         return;
       }
@@ -190,7 +190,7 @@ void TFormMain::LabelLitClick(QObject* Sender) {
       LastCol = column;
       CurrentWord += square.Letter;
       EditSlowo->setText(ToQString(CurrentWord));
-      square.Label->SetBackground(clYellow);
+      square.Label->SetBackground(Yellow);
       return;
     }
   }
@@ -254,14 +254,16 @@ void TFormMain::ButtonKomputerClick() {
   if (RunningWork != LongWork::None) return;
   const LongWorkScope scope(*this, LongWork::Searching);
   ResetSearchMarks(Board);
-  PanelWorkHost host(PanelStatus, StopLongWork, kSearchPumpInterval);
+  PanelWorkHost host(PanelStatus, StopLongWork, SearchPumpInterval);
   // The search keeps the letters and the length it started with.
-  const BoardSearchResult result =
-      SearchWords(LettersOf(Board), MaxWordLength, *Dictionary, ProgressBase, ProgressStep, host);
+  const BoardSearchResult result = SearchWords(LettersOf(Board), MaxWordLength, *Dictionary, host);
+  ProgressBase = result.progress.base;
+  ProgressStep = result.progress.step;
   if (result.stopped) return;
-  FoundWords = result.listed;
-  for (const std::string& word : FoundWords) {
-    if (!CheckFoundWord(word, host)) return;
+  FoundWords.clear();
+  for (const ListedWord& word : result.listed) {
+    FoundWords.push_back(word.text);
+    if (!CheckFoundWord(word.text, host)) return;
   }
   if (result.lastCandidate) {
     ShowStatus(WordCheckedMessage(*result.lastCandidate, result.lastCandidateFound));
@@ -334,6 +336,6 @@ void TFormMain::SetTimerEnabled(bool enabled) {
 
 void TFormMain::PaintAllSquaresWhite() {
   for (auto& row : Board) {
-    for (t_LitData& square : row) square.Label->SetBackground(clWhite);
+    for (t_LitData& square : row) square.Label->SetBackground(White);
   }
 }

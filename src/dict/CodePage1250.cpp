@@ -7,7 +7,7 @@ namespace {
 // Unicode code point of every Windows-1250 byte. The five bytes the code page
 // leaves undefined map to the C1 control of the same number, so that every
 // byte survives a round trip.
-constexpr std::array<char16_t, 256> kToUnicode = {
+constexpr std::array<char16_t, 256> ToUnicode = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008, 0x0009, 0x000A, 0x000B,
     0x000C, 0x000D, 0x000E, 0x000F, 0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017,
     0x0018, 0x0019, 0x001A, 0x001B, 0x001C, 0x001D, 0x001E, 0x001F, 0x0020, 0x0021, 0x0022, 0x0023,
@@ -34,7 +34,7 @@ constexpr std::array<char16_t, 256> kToUnicode = {
 
 // Upper-case form of every byte within the code page; bytes whose upper case
 // lies outside it (such as the German sharp s) stay as they are.
-constexpr std::array<unsigned char, 256> kToUpper = {
+constexpr std::array<unsigned char, 256> ToUpper = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
     0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
     0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
@@ -56,21 +56,21 @@ constexpr std::array<unsigned char, 256> kToUpper = {
 }  // namespace
 
 char16_t Cp1250ToUnicode(unsigned char byte) {
-  return kToUnicode[byte];
+  return ToUnicode[byte];
 }
 
 std::optional<unsigned char> UnicodeToCp1250(char16_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
   for (int byte = 0x80; byte < 256; ++byte) {
-    if (kToUnicode[byte] == codePoint) return static_cast<unsigned char>(byte);
+    if (ToUnicode[byte] == codePoint) return static_cast<unsigned char>(byte);
   }
   return std::nullopt;
 }
 
 unsigned char UpperCase1250(unsigned char byte) {
-  return kToUpper[byte];
+  return ToUpper[byte];
 }
 
 void UpperCase1250InPlace(std::string& text) {
-  for (char& c : text) c = static_cast<char>(kToUpper[static_cast<unsigned char>(c)]);
+  for (char& c : text) c = static_cast<char>(ToUpper[static_cast<unsigned char>(c)]);
 }

@@ -9,8 +9,8 @@
 namespace {
 
 // Only this much of a line is read as its text.
-constexpr std::size_t kLineTextLimit = 256;
-constexpr std::int64_t kLinesPerProgressReport = 40000;
+constexpr std::size_t LineTextLimit = 256;
+constexpr std::int64_t LinesPerProgressReport = 40000;
 
 bool IsBlank(char byte) {
   return static_cast<unsigned char>(byte) <= 0x20;
@@ -27,7 +27,7 @@ std::string_view TrimBlanks(std::string_view text) {
 // min(count, limit), and found without scanning the line. A last line without a line end has no
 // NUL of its own, so one goes there.
 std::string_view LineText(char* line, std::int64_t count) {
-  const auto stored = static_cast<std::size_t>(std::min<std::int64_t>(count, kLineTextLimit));
+  const auto stored = static_cast<std::size_t>(std::min<std::int64_t>(count, LineTextLimit));
   line[stored] = '\0';
   std::size_t length = stored > 3 ? stored - 3 : 0;
   while (line[length] != '\0') ++length;
@@ -66,10 +66,10 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
   const std::int64_t size = file.GetSize();
   std::int64_t consumed = 0;
   std::int64_t lines = 0;
-  char line[kLineTextLimit + 1];
+  char line[LineTextLimit + 1];
   std::string word;
   for (;;) {
-    const std::int64_t count = file.ReadLine(line, kLineTextLimit);
+    const std::int64_t count = file.ReadLine(line, LineTextLimit);
     if (file.ReadFailed()) return Abandon(into, DictionaryLoadOutcome::ReadFailed, lines);
     if (count <= 0) break;
     const std::string_view text = TrimBlanks(LineText(line, count));
@@ -80,7 +80,7 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
     }
     ++lines;
     consumed += count;
-    if (lines % kLinesPerProgressReport == 0 &&
+    if (lines % LinesPerProgressReport == 0 &&
         ReportAndAskStop(host, ProgressText(consumed, size))) {
       return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
     }

@@ -46,8 +46,8 @@ class GrowingArray {
   // Makes room for `extra` more values; false, with nothing changed, when memory runs out.
   bool Reserve(std::size_t extra) {
     if (extra <= capacity_ - size_) return true;
-    if (extra > kMaxSize - size_) return false;
-    const std::size_t capacity = std::max({size_ + extra, capacity_ * 2, kPageValues});
+    if (extra > MaxSize - size_) return false;
+    const std::size_t capacity = std::max({size_ + extra, capacity_ * 2, PageValues});
     const std::size_t bytes = capacity * sizeof(T);
     void* mapped = data_ == nullptr ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
@@ -73,8 +73,8 @@ class GrowingArray {
   }
 
  private:
-  static constexpr std::size_t kPageValues = 4096 / sizeof(T);
-  static constexpr std::size_t kMaxSize =
+  static constexpr std::size_t PageValues = 4096 / sizeof(T);
+  static constexpr std::size_t MaxSize =
       std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T) / 2;
 
   T* data_ = nullptr;

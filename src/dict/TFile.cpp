@@ -41,16 +41,16 @@ int OpenRegularFileAlone(const std::string& name, int flags) {
 }
 
 // The line-end bytes, as bits of one mask, so that "each at most once" is a bit test.
-constexpr unsigned kCr = 1, kLf = 2, kNul = 4;
+constexpr unsigned Cr = 1, Lf = 2, Nul = 4;
 
 unsigned LineEndBit(unsigned char byte) {
   switch (byte) {
     case '\r':
-      return kCr;
+      return Cr;
     case '\n':
-      return kLf;
+      return Lf;
     case '\0':
-      return kNul;
+      return Nul;
     default:
       return 0;
   }
@@ -59,14 +59,14 @@ unsigned LineEndBit(unsigned char byte) {
 // How many leading bytes can be passed over eight at a time: a word of eight bytes of 14 or
 // more holds no line end. On a little-endian machine this lands on the first low byte.
 std::size_t SkipWordsWithoutLowBytes(std::span<const unsigned char> bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  constexpr std::uint64_t Ones = 0x0101010101010101;
+  constexpr std::uint64_t HighBits = 0x8080808080808080;
   std::size_t skipped = 0;
   for (; skipped + 8 <= bytes.size(); skipped += 8) {
     std::uint64_t eight = 0;
     std::memcpy(&eight, bytes.data() + skipped, 8);
     // The lowest flagged byte is the first one below 14; higher flags may be false.
-    const std::uint64_t low = (eight - kOnes * 14) & ~eight & kHighBits;
+    const std::uint64_t low = (eight - Ones * 14) & ~eight & HighBits;
     if (low == 0) continue;
     if constexpr (std::endian::native == std::endian::little) {
       skipped += static_cast<std::size_t>(std::countr_zero(low)) / 8;
@@ -165,7 +165,7 @@ std::int64_t TFile::ReadAt(void* dest, std::int64_t count, std::int64_t offset) 
   // Block by block from `offset`, each served from the cache when it holds the whole request.
   while (copied < count) {
     const std::int64_t at = offset + copied;
-    const std::int64_t wanted = std::min(kBlockSize, count - copied);
+    const std::int64_t wanted = std::min(BlockSize, count - copied);
     if (!BlockHolds(at, wanted)) LoadBlock(at);
     const std::int64_t available = std::max<std::int64_t>(0, blockStart_ + blockFill_ - at);
     const std::int64_t got = std::min(wanted, available);
@@ -217,7 +217,7 @@ std::span<const unsigned char> TFile::CachedBytesAt(std::int64_t offset) {
 }
 
 bool TFile::BlockHolds(std::int64_t offset, std::int64_t count) const {
-  return blockStart_ != -1 && offset >= blockStart_ && offset + count <= blockStart_ + kBlockSize;
+  return blockStart_ != -1 && offset >= blockStart_ && offset + count <= blockStart_ + BlockSize;
 }
 
 void TFile::LoadBlock(std::int64_t offset) {
@@ -227,7 +227,7 @@ void TFile::LoadBlock(std::int64_t offset) {
   }
   blockStart_ = offset;
   block_ = fetched_.data() + (offset - fetchedStart_);
-  blockFill_ = std::min(kBlockSize, fetchedStart_ + fetchedFill_ - offset);
+  blockFill_ = std::min(BlockSize, fetchedStart_ + fetchedFill_ - offset);
 }
 
 // Whether the fetched bytes give the block at `offset` as a read there would: all of it, or,
@@ -235,20 +235,20 @@ void TFile::LoadBlock(std::int64_t offset) {
 bool TFile::FetchHolds(std::int64_t offset) const {
   if (fetchedStart_ == -1 || offset < fetchedStart_) return false;
   const std::int64_t fetchedEnd = fetchedStart_ + fetchedFill_;
-  return offset + kBlockSize <= fetchedEnd || (fetchedFill_ < kFetchSize && offset <= fetchedEnd);
+  return offset + BlockSize <= fetchedEnd || (fetchedFill_ < FetchSize && offset <= fetchedEnd);
 }
 
 bool TFile::Fetch(std::int64_t offset) {
-  fetched_.resize(kFetchSize);
+  fetched_.resize(FetchSize);
   fetchedStart_ = -1;
   if (lseek(handle_, offset, SEEK_SET) != offset) {
     readFailed_ = true;
     return false;
   }
   std::int64_t filled = 0;
-  while (filled < kFetchSize) {
+  while (filled < FetchSize) {
     const ssize_t got =
-        read(handle_, fetched_.data() + filled, static_cast<std::size_t>(kFetchSize - filled));
+        read(handle_, fetched_.data() + filled, static_cast<std::size_t>(FetchSize - filled));
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;

@@ -38,12 +38,12 @@ class TFile {
   bool ReadFailed() const { return readFailed_; }
 
  private:
-  static constexpr std::int64_t kBlockSize = 1024;
+  static constexpr std::int64_t BlockSize = 1024;
   // The block cache is a window on a larger buffer fetched in one system read. A read per
   // 1024 bytes would cost more than splitting the lines; fetching 64 blocks at once returns the
   // same bytes as fetching each block when it is needed, as the file is locked against every
   // other open here and this class never writes to it.
-  static constexpr std::int64_t kFetchSize = 64 * kBlockSize;
+  static constexpr std::int64_t FetchSize = 64 * BlockSize;
 
   unsigned char ReadCharFromFile();
   // The cached bytes from `offset` up to the end of its block (or of the file), fetching the

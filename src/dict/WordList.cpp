@@ -26,7 +26,7 @@ std::size_t PartitionPoint(WordList::Range range, Predicate predicate) {
 }
 
 // Every entry must start at an offset that fits in 32 bits.
-constexpr std::size_t kMaxBytes = std::size_t{1} << 32;
+constexpr std::size_t MaxBytes = std::size_t{1} << 32;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ bool WordList::Add(std::string_view word) {
     return true;
   }
   const std::size_t size = StoredWordSize(word);
-  if (size > kMaxBytes - bytes_.Size() || !offsets_.Reserve(1) || !bytes_.Reserve(size)) {
+  if (size > MaxBytes - bytes_.Size() || !offsets_.Reserve(1) || !bytes_.Reserve(size)) {
     return false;
   }
   *offsets_.Append(1) = static_cast<std::uint32_t>(bytes_.Size());

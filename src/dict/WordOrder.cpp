@@ -12,8 +12,8 @@
 namespace {
 
 // Runs this short are cheaper to sort by comparisons than by another radix pass.
-constexpr std::size_t kInsertionSortBelow = 32;
-constexpr unsigned kLettersPerKey = 4;
+constexpr std::size_t InsertionSortBelow = 32;
+constexpr unsigned LettersPerKey = 4;
 
 // Negative, zero or positive as `a` comes before, with or after `b`, comparing letter by letter
 // through `letterOrder`.
@@ -50,7 +50,7 @@ class LetterKeys {
   // The keys of the four letters from `depth` on, the first in the highest byte; 0 past the end.
   std::uint32_t FourAt(std::string_view word, std::size_t depth) const {
     std::uint32_t four = 0;
-    for (std::size_t i = depth; i < depth + kLettersPerKey; ++i) {
+    for (std::size_t i = depth; i < depth + LettersPerKey; ++i) {
       four = (four << 8) | (i < word.size() ? key_[static_cast<unsigned char>(word[i])] : 0);
     }
     return four;
@@ -85,7 +85,7 @@ class WordSorter {
     while (!pending_.empty()) {
       const Run run = pending_.back();
       pending_.pop_back();
-      if (run.last - run.first < kInsertionSortBelow) {
+      if (run.last - run.first < InsertionSortBelow) {
         InsertionSort(run);
         continue;
       }
@@ -118,11 +118,11 @@ class WordSorter {
   // Groups the run by the letter at its depth and queues each group for the next letter. Words
   // ending here are all equal and stay in front, done.
   void SplitByLetter(const Run& run) {
-    const unsigned shift = 8 * (kLettersPerKey - 1 - run.keyLetter);
+    const unsigned shift = 8 * (LettersPerKey - 1 - run.keyLetter);
     auto letterOf = [shift](std::uint32_t key) { return (key >> shift) & 0xFF; };
     std::array<std::size_t, 256> counts{};
     for (std::size_t i = run.first; i < run.last; ++i) ++counts[letterOf(keys_[i])];
-    const unsigned nextKeyLetter = (run.keyLetter + 1) % kLettersPerKey;
+    const unsigned nextKeyLetter = (run.keyLetter + 1) % LettersPerKey;
     const unsigned firstLetter = letterOf(keys_[run.first]);
     if (counts[firstLetter] == run.last - run.first) {
       if (firstLetter != 0) pending_.push_back({run.first, run.last, run.depth + 1, nextKeyLetter});

@@ -1,8 +1,10 @@
-// The letters of the 25 board squares in row-major order, as the computer search
-// reads them: each one upper-case Windows-1250 byte, "?" before the first game.
+// The letters of the board's squares in row-major order, as the computer search reads them:
+// each one upper-case Windows-1250 byte, "?" before the first game.
 #pragma once
 
 #include <array>
 #include <string>
 
-using BoardLetters = std::array<std::string, 25>;
+#include "BoardSize.h"
+
+using BoardLetters = std::array<std::string, SquareCount>;

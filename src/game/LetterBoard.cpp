@@ -21,7 +21,7 @@ void DrawBoard(TBoard& board, LcgRandom& random) {
     square.Letter = std::string(1, LetterPool[tile]);
     square.PoolIndex = tile;
     square.Label->SetCaption(square.Letter);
-    square.Label->SetBackground(clWhite);
+    square.Label->SetBackground(White);
     square.Label->SetFontColor(LetterColor(row, column));
   });
 }
@@ -37,7 +37,7 @@ void ShowPattern(TBoard& board, std::string_view pattern) {
 void ResetSearchMarks(TBoard& board) {
   ForEachSquare(board, [](t_LitData& square, int, int) {
     square.Visited = false;
-    square.Label->SetBackground(clWhite);
+    square.Label->SetBackground(White);
   });
 }
 

@@ -11,8 +11,6 @@
 #include "LcgRandom.h"
 #include "SquareView.h"
 
-inline constexpr int BoardSize = 5;
-
 struct t_LitData {
   SquareView* Label = nullptr;  // not owned
   std::string Letter = "?";

@@ -7,8 +7,8 @@
 
 using TColor = std::uint32_t;
 
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor White = 0xFFFFFF;
+inline constexpr TColor Yellow = 0x00FFFF;
 
 // Letter colour of square (row, column): blue fades down the rows, green
 // grows along the columns.

@@ -4,9 +4,10 @@
 
 #include <array>
 
+#include "BoardSize.h"
 #include "LcgRandom.h"
 
-using PoolTiles = std::array<int, 25>;
+using PoolTiles = std::array<int, SquareCount>;
 
 // Positions in LetterPool.
 PoolTiles DrawPoolTiles(LcgRandom& random);

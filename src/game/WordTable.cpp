@@ -2,7 +2,7 @@
 
 namespace {
 
-const std::string kTotalCaption = "Suma punkt\xF3w:";
+const std::string TotalCaption = "Suma punkt\xF3w:";
 
 }  // namespace
 
@@ -35,6 +35,6 @@ void FinishScoredRow(StringGrid& grid, int row, int points, int totalScore) {
   grid.SetCell(2, row, std::to_string(points));
   grid.SetRowCount(row + 2);
   grid.SetCell(0, row + 1, "");
-  grid.SetCell(1, row + 1, kTotalCaption);
+  grid.SetCell(1, row + 1, TotalCaption);
   grid.SetCell(2, row + 1, std::to_string(totalScore));
 }

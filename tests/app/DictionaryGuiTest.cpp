@@ -44,7 +44,7 @@ TEST_F(DictionaryGuiTest, AMissingFileEmptiesTheDictionaryAndSaysSo) {
   WriteDictionary("kot\n");
   Press("ButtonSlownik");
   Press("ButtonLosuj");
-  SetLetters(kKotBoard);
+  SetLetters(KotBoard);
   SubmitKot();
   EXPECT_EQ(Cell(2, 1), "3");
   const QString statusBefore = Status();
@@ -56,7 +56,7 @@ TEST_F(DictionaryGuiTest, AMissingFileEmptiesTheDictionaryAndSaysSo) {
   EXPECT_EQ(Status(), statusBefore);
 
   Press("ButtonLosuj");
-  SetLetters(kKotBoard);
+  SetLetters(KotBoard);
   SubmitKot();
   EXPECT_EQ(Cell(2, 1), "0");
 }
@@ -72,7 +72,7 @@ TEST_F(DictionaryGuiTest, ReportsProgressAndKeepsTheOldWordsUntilTheNewListIsRea
   WriteDictionary("kot\n");
   Press("ButtonSlownik");
   Press("ButtonLosuj");
-  SetLetters(kKotBoard);
+  SetLetters(KotBoard);
   WriteDictionary(RepeatedLines("a\n", 100000));
 
   bool checkedDuringLoad = false;

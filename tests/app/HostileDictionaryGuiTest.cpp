@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char kCannotOpen[] = "Nie mozna otworzyc pliku slownika!";
+const char CannotOpenMessage[] = "Nie mozna otworzyc pliku slownika!";
 
 struct HostileFile {
   const char* name;
@@ -29,7 +29,7 @@ void PrintTo(const HostileFile& file, std::ostream* out) {
   *out << file.name;
 }
 
-const HostileFile kHostileFiles[] = {
+const HostileFile HostileFiles[] = {
     {"Empty", [](const fs::path& f) { TempDir::WriteFile(f, ""); },
      "Wczytano 0 slow (z tego zapisano 0)", false},
     // Blank lines trim to empty entries, which fit any length of 0 or more.
@@ -79,7 +79,7 @@ TEST_P(HostileDictionaryGuiTest, EndsInAClearOutcomeAndTheWindowGoesOn) {
   Press("ButtonSlownik");
 
   if (hostile.cannotOpen) {
-    EXPECT_EQ(answerer.texts, QStringList{kCannotOpen});
+    EXPECT_EQ(answerer.texts, QStringList{CannotOpenMessage});
     EXPECT_EQ(Status(), statusBefore);
     EXPECT_EQ(form->Dictionary->Count(), 0u);
   } else {
@@ -95,7 +95,7 @@ TEST_P(HostileDictionaryGuiTest, EndsInAClearOutcomeAndTheWindowGoesOn) {
   EXPECT_EQ(form->CurrentWord.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HostileDictionaryGuiTest, ::testing::ValuesIn(kHostileFiles),
+INSTANTIATE_TEST_SUITE_P(Files, HostileDictionaryGuiTest, ::testing::ValuesIn(HostileFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -7,7 +7,7 @@
 namespace {
 
 // Every square a different letter: every chain spells a different text.
-const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXY";
+const std::string Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXY";
 
 class KomputerGuiTest : public WindowFixture {
  protected:
@@ -33,7 +33,7 @@ class KomputerGuiTest : public WindowFixture {
 TEST_F(KomputerGuiTest, ListsTheBoardsWordsWithProgressAndTheLastCandidatesMessage) {
   SetDictionary({"ABC", "ABCD", "ABF", "GHI", "YXW", "YXS"});
   Press("ButtonLosuj");
-  SetLetters(kAlphabet);
+  SetLetters(Alphabet);
   SetLength("4");
   ClickSquare(2, 2);
   ClickSquare(2, 3);  // a word in progress: "MN"
@@ -66,7 +66,7 @@ TEST_F(KomputerGuiTest, ListsTheBoardsWordsWithProgressAndTheLastCandidatesMessa
 
 TEST_F(KomputerGuiTest, EndsWithTheLastCandidateEvenWhenNothingIsFound) {
   Press("ButtonLosuj");
-  SetLetters(kAlphabet);
+  SetLetters(Alphabet);
   SetLength("3");
   Press("ButtonKomputer");
   EXPECT_EQ(GridRows(), 2);
@@ -76,7 +76,7 @@ TEST_F(KomputerGuiTest, EndsWithTheLastCandidateEvenWhenNothingIsFound) {
 
 TEST_F(KomputerGuiTest, ShowsProgressByLengthAndKeepsItWhenNoChainIsThatLong) {
   Press("ButtonLosuj");
-  SetLetters(kAlphabet);
+  SetLetters(Alphabet);
   const std::pair<const char*, int> lengths[] = {{"2", 25 * 9}, {"1", 0}, {"-3", 0}, {"30", 1521}};
   for (const auto& [length, texts] : lengths) {
     SetLength(length);
@@ -98,7 +98,7 @@ TEST_F(KomputerGuiTest, BeforeTheFirstGameTheSquaresAreQuestionMarks) {
 TEST_F(KomputerGuiTest, CommandsDuringASearch) {
   SetDictionary({"ABC", "ABCDE", "GHI"});
   Press("ButtonLosuj");
-  SetLetters(kAlphabet);
+  SetLetters(Alphabet);
   SetLength("3");
   int reports = 0;
   StatusRecorder recorder(Find<TPanel>("PanelStatus"), [&](const QString& caption) {
@@ -129,7 +129,7 @@ TEST_F(KomputerGuiTest, CommandsDuringASearch) {
 TEST_F(KomputerGuiTest, ANewGameStopsTheSearch) {
   SetDictionary({"ABC", "GHI"});
   Press("ButtonLosuj");
-  SetLetters(kAlphabet);
+  SetLetters(Alphabet);
   SetLength("3");
   bool pressed = false;
   StatusRecorder recorder(Find<TPanel>("PanelStatus"), [&](const QString& caption) {
@@ -149,7 +149,7 @@ TEST_F(KomputerGuiTest, ANewGameStopsTheSearch) {
 TEST_F(KomputerGuiTest, ClosingDuringASearchStopsItAndClosesAfterwards) {
   SetDictionary({"ABC"});
   Press("ButtonLosuj");
-  SetLetters(kAlphabet);
+  SetLetters(Alphabet);
   StatusRecorder recorder(Find<TPanel>("PanelStatus"), [&](const QString& caption) {
     if (caption.startsWith("Wyszukiwanie"))
       QTimer::singleShot(0, form.get(), [this] { form->close(); });

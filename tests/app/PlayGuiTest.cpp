@@ -8,7 +8,7 @@ class PlayGuiTest : public WindowFixture {
  protected:
   void StartGame() {
     Press("ButtonLosuj");
-    SetLetters(kKotBoard);
+    SetLetters(KotBoard);
   }
   QString WordInEdit() const { return Find<QLineEdit>("EditSlowo")->text(); }
 };
@@ -102,7 +102,7 @@ TEST_F(PlayGuiTest, PauseHidesTheLettersAndResumeBringsThemBackMarked) {
 
   Press("ButtonPause");
   EXPECT_TRUE(ClockRunning());
-  EXPECT_EQ(Captions(), QString::fromLatin1(kKotBoard.c_str()));
+  EXPECT_EQ(Captions(), QString::fromLatin1(KotBoard.c_str()));
   EXPECT_EQ(Background(0, 0), QColor(Qt::yellow));
   EXPECT_EQ(Background(0, 1), QColor(Qt::yellow));
   ClickSquare(0, 2);

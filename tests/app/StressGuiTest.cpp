@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kGames = 1000;
-constexpr int kStepsPerGame = 40;
+constexpr int Games = 1000;
+constexpr int StepsPerGame = 40;
 
 // Every 50th word of the Polish list: a real dictionary of about 86,000
 // lines, long enough for the load to report progress and pump.
@@ -68,7 +68,7 @@ void StressGuiTest::Click(int row, int column) {
 }
 
 void StressGuiTest::Step(bool duringLongWork) {
-  static const char* const kLengths[] = {"5", "3", "1", "0", "-2", "8", "$C", "25", "x", ""};
+  static const char* const Lengths[] = {"5", "3", "1", "0", "-2", "8", "$C", "25", "x", ""};
   const int action = Roll(random, 100);
   if (action < 55) {
     Click(Roll(random, 5), Roll(random, 5));
@@ -77,7 +77,7 @@ void StressGuiTest::Step(bool duringLongWork) {
   } else if (action < 80) {
     Press("ButtonPause");
   } else if (action < 85) {
-    Find<QLineEdit>("EditMaxWordLength")->setText(kLengths[Roll(random, 10)]);
+    Find<QLineEdit>("EditMaxWordLength")->setText(Lengths[Roll(random, 10)]);
   } else if (action < 90) {
     wordSquares.clear();
     Press("ButtonLosuj");
@@ -123,7 +123,7 @@ void StressGuiTest::PlayGame(unsigned seed) {
   random.seed(seed);
   wordSquares.clear();
   Press("ButtonLosuj");
-  for (int step = 0; step < kStepsPerGame; ++step) {
+  for (int step = 0; step < StepsPerGame; ++step) {
     Step(false);
     if (const auto broken = BrokenInvariant()) {
       FAIL() << "seed " << seed << ", step " << step << ": " << *broken;
@@ -149,7 +149,7 @@ TEST_F(StressGuiTest, AThousandRandomGamesKeepEveryInvariant) {
 
   const char* replay = std::getenv("WIRDEL_STRESS_SEED");
   const unsigned first = replay ? static_cast<unsigned>(std::atoi(replay)) : 1;
-  const int games = replay ? 1 : kGames;
+  const int games = replay ? 1 : Games;
   for (int game = 0; game < games && !HasFatalFailure(); ++game) {
     PlayGame(first + static_cast<unsigned>(game));
   }

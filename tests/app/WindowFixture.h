@@ -15,7 +15,7 @@
 #include "UnitMain.h"
 
 // K O T in the top row's first three squares, row-major, the rest filler.
-inline const std::string kKotBoard =
+inline const std::string KotBoard =
     "KOTAB"
     "CDEFG"
     "HIJLM"

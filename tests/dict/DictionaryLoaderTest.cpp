@@ -2,34 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "FailingReads.h"
 #include "TempDir.h"
+#include "TestHosts.h"
 
 namespace {
 
-const std::string kPump = "<pump>";
-const std::string kSorting = "Trwa sortowanie s\xB3ownika";
-
-// Records every status and pump in order; can act during a pump as the window would.
-class RecordingHost : public LongWorkHost {
- public:
-  void ShowStatus(const std::string& text) override { events.push_back(text); }
-  void PumpEvents() override {
-    events.push_back(kPump);
-    ++pumps;
-    if (onPump) onPump(pumps);
-  }
-  bool StopRequested() const override { return stopAtPump != 0 && pumps >= stopAtPump; }
-
-  std::vector<std::string> events;
-  int pumps = 0;
-  int stopAtPump = 0;
-  std::function<void(int)> onPump;
-};
+const std::string SortingStatus = "Trwa sortowanie s\xB3ownika";
 
 std::vector<std::string> Entries(const WordList& list) {
   std::vector<std::string> entries;
@@ -46,11 +28,11 @@ struct LoadCase {
 };
 
 // Blanks are the bytes 0x00-0x20; żółw is in Windows-1250 bytes, the last line has no line end.
-const std::string kAnimals = "kot\r\n\t  Pies \x01 \r\n\xBF\xF3\xB3w";
+const std::string Animals = "kot\r\n\t  Pies \x01 \r\n\xBF\xF3\xB3w";
 
-const LoadCase kLoadCases[] = {
-    {"TrimsAndUpperCases", kAnimals, 5, {"KOT", "PIES", "\xAF\xD3\xA3W"}, 3},
-    {"StoresOnlyWordsWithinTheLength", kAnimals, 3, {"KOT"}, 3},
+const LoadCase LoadCases[] = {
+    {"TrimsAndUpperCases", Animals, 5, {"KOT", "PIES", "\xAF\xD3\xA3W"}, 3},
+    {"StoresOnlyWordsWithinTheLength", Animals, 3, {"KOT"}, 3},
     {"EmptyLineGivesAnEmptyEntry", "kot\n\npies\n", 5, {"", "KOT", "PIES"}, 3},
     {"NegativeLengthStoresNothing", "kot\n\npies\n", -1, {}, 3},
     {"OnlyTheFirst256BytesAreText", std::string(300, 'a') + "\n", 300, {std::string(256, 'A')}, 1},
@@ -71,10 +53,10 @@ TEST_P(DictionaryLoading, StoresTheWordsAndReports) {
   EXPECT_EQ(Entries(words), c.stored);
   const std::string summary = "Wczytano " + std::to_string(c.lines) + " slow (z tego zapisano " +
                               std::to_string(c.stored.size()) + ")";
-  EXPECT_EQ(host.events, (std::vector<std::string>{kSorting, kPump, summary}));
+  EXPECT_EQ(host.events, (std::vector<std::string>{SortingStatus, RecordingHost::Pump, summary}));
 }
 
-INSTANTIATE_TEST_SUITE_P(DictionaryLoader, DictionaryLoading, testing::ValuesIn(kLoadCases),
+INSTANTIATE_TEST_SUITE_P(DictionaryLoader, DictionaryLoading, testing::ValuesIn(LoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DictionaryLoader, MissingFileEmptiesTheListAndWritesNoStatus) {
@@ -98,8 +80,8 @@ TEST(DictionaryLoader, ReportsProgressEvery40000Lines) {
       dir.Write("slowa-win.txt", RepeatedLines("ab\n", 100000)).string(), 5, host, words);
   EXPECT_EQ(result.outcome, DictionaryLoadOutcome::Loaded);
   EXPECT_EQ(host.events,
-            (std::vector<std::string>{"Czytam plik s\xB3ownika: 40%", kPump,
-                                      "Czytam plik s\xB3ownika: 80%", kPump, kSorting, kPump,
+            (std::vector<std::string>{"Czytam plik s\xB3ownika: 40%", RecordingHost::Pump,
+                                      "Czytam plik s\xB3ownika: 80%", RecordingHost::Pump, SortingStatus, RecordingHost::Pump,
                                       "Wczytano 100000 slow (z tego zapisano 100000)"}));
 }
 
@@ -113,7 +95,7 @@ TEST(DictionaryLoader, StopsWhenAskedAtAPump) {
     const DictionaryLoadResult result = LoadDictionary(path, 5, host, words);
     EXPECT_EQ(result.outcome, DictionaryLoadOutcome::Stopped);
     EXPECT_EQ(words.Count(), 0u);
-    EXPECT_EQ(host.events.back(), kPump);
+    EXPECT_EQ(host.events.back(), RecordingHost::Pump);
     EXPECT_EQ(host.pumps, stopAtPump);
   }
 }
@@ -139,7 +121,7 @@ TEST(DictionaryLoader, AFailedReadLeavesTheListEmpty) {
   const DictionaryLoadResult result = LoadDictionary(path, 5, host, words);
   EXPECT_EQ(result.outcome, DictionaryLoadOutcome::ReadFailed);
   EXPECT_EQ(words.Count(), 0u);
-  EXPECT_EQ(host.events.back(), kPump);
+  EXPECT_EQ(host.events.back(), RecordingHost::Pump);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ struct LineCase {
   std::vector<Line> lines;
 };
 
-const std::string kLongLine(300, 'x');
+const std::string LongLine(300, 'x');
 
-const LineCase kLineCases[] = {
+const LineCase LineCases[] = {
     {"CrLfThenEmptyLineThenLastWithoutEnd",
      std::string("AB\r\n\r\nC"),
      256,
@@ -45,8 +45,8 @@ const LineCase kLineCases[] = {
      std::string("A\r\n\0B\0\0", 7),
      256,
      {{"A", 4, true}, {"B", 2, true}, {"", 1, true}}},
-    {"LongLineStoresMaxBytesAndCountsAll", kLongLine + "\r\n", 256, {{kLongLine, 302, true}}},
-    {"LongLastLineWithoutEnd", kLongLine, 256, {{kLongLine, 300, false}}},
+    {"LongLineStoresMaxBytesAndCountsAll", LongLine + "\r\n", 256, {{LongLine, 302, true}}},
+    {"LongLastLineWithoutEnd", LongLine, 256, {{LongLine, 300, false}}},
     {"MaxZeroStoresOnlyTheNul",
      std::string("kot\npies"),
      0,
@@ -76,7 +76,7 @@ TEST_P(LineSplitting, GivesEachLineItsTextAndCount) {
   EXPECT_TRUE(file.AtEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(TFile, LineSplitting, testing::ValuesIn(kLineCases),
+INSTANTIATE_TEST_SUITE_P(TFile, LineSplitting, testing::ValuesIn(LineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The rules as written, one ReadChar at a time from `position`, which it leaves at the first

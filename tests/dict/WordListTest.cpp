@@ -30,18 +30,18 @@ WordList SortedList(const std::vector<std::string>& words) {
 }
 
 // Windows-1250 bytes of łódź, ŁÓDŹ, żółw and ŻÓŁW.
-const std::string kLodz = "\xB3\xF3\x64\x9F";
-const std::string kLodzUpper = "\xA3\xD3\x44\x8F";
-const std::string kTurtle = "\xBF\xF3\xB3w";
-const std::string kTurtleUpper = "\xAF\xD3\xA3W";
+const std::string Lodz = "\xB3\xF3\x64\x9F";
+const std::string LodzUpper = "\xA3\xD3\x44\x8F";
+const std::string Turtle = "\xBF\xF3\xB3w";
+const std::string TurtleUpper = "\xAF\xD3\xA3W";
 
 // Ł (A3) sorts after Z (5A) and Ż (AF) after Ł: the order is that of the upper-case bytes.
 TEST(WordList, SortsAndFindsIgnoringCase) {
-  const WordList list = SortedList({kTurtle, "kot", "KOTY", "Ko", kLodz, "zebra", "abc"});
+  const WordList list = SortedList({Turtle, "kot", "KOTY", "Ko", Lodz, "zebra", "abc"});
   EXPECT_EQ(Entries(list),
-            (std::vector<std::string>{"abc", "Ko", "kot", "KOTY", "zebra", kLodz, kTurtle}));
+            (std::vector<std::string>{"abc", "Ko", "kot", "KOTY", "zebra", Lodz, Turtle}));
   for (const std::string& word :
-       std::vector<std::string>{"KOT", "kot", "kOtY", "ko", kLodzUpper, kTurtleUpper}) {
+       std::vector<std::string>{"KOT", "kot", "kOtY", "ko", LodzUpper, TurtleUpper}) {
     EXPECT_TRUE(list.Contains(word)) << word;
   }
   for (const char* word : {"K", "KOTE", "ZEBRY", "", "\xA3\xD3"}) {

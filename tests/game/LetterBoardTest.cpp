@@ -60,7 +60,7 @@ TEST_F(LetterBoardTest, DrawNeverReusesATileAndShowsEveryLetter) {
         ASSERT_GE(square.PoolIndex, 0);
         ASSERT_EQ(square.Letter, std::string(1, LetterPool[square.PoolIndex]));
         ASSERT_EQ(squares[r][c].caption, square.Letter);
-        ASSERT_EQ(squares[r][c].background, clWhite);
+        ASSERT_EQ(squares[r][c].background, White);
         ASSERT_EQ(squares[r][c].font, LetterColor(r, c));
         tiles.insert(square.PoolIndex);
         ++letters[square.Letter[0]];
@@ -94,12 +94,12 @@ TEST_F(LetterBoardTest, PatternsCoverTheLettersWithoutChangingThem) {
 
 TEST_F(LetterBoardTest, ResetSearchMarksWhitensAndClearsEverySquare) {
   board[2][3].Visited = true;
-  squares[2][3].background = clYellow;
+  squares[2][3].background = Yellow;
   ResetSearchMarks(board);
   for (int r = 0; r < BoardSize; ++r) {
     for (int c = 0; c < BoardSize; ++c) {
       EXPECT_FALSE(board[r][c].Visited);
-      EXPECT_EQ(squares[r][c].background, clWhite);
+      EXPECT_EQ(squares[r][c].background, White);
     }
   }
 }

@@ -17,7 +17,7 @@ struct FakeGrid : StringGrid {
 };
 
 using Row = std::vector<std::string>;
-const std::string kTotal = "Suma punkt\xF3w:";
+const std::string Total = "Suma punkt\xF3w:";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ TEST(WordTable, ListsWordsAboveARunningTotal) {
   EXPECT_EQ(
       grid.rows,
       (std::vector<Row>{
-          {"Nr", "S\xB3owo", "Punkty"}, {"1", "KOTA", "4"}, {"2", "XYZ", "0"}, {"", kTotal, "4"}}));
+          {"Nr", "S\xB3owo", "Punkty"}, {"1", "KOTA", "4"}, {"2", "XYZ", "0"}, {"", Total, "4"}}));
 }
 
 TEST(WordTable, IsListedComparesWordsExactly) {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SearchTestKit.h"
+#include "TestBoards.h"
+#include "TestHosts.h"
 
 namespace {
 

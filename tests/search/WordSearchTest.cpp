@@ -8,24 +8,22 @@
 
 #include "ExhaustiveSearch.h"
 #include "SearchProgress.h"
-#include "SearchTestKit.h"
+#include "TestBoards.h"
+#include "TestHosts.h"
 
 namespace {
 
-using Search = BoardSearchResult (*)(const BoardLetters&, int, const WordList&, float&, float&,
-                                     LongWorkHost&);
+using Search = BoardSearchResult (*)(const BoardLetters&, int, const WordList&, LongWorkHost&);
 
 struct SearchRun {
-  explicit SearchRun(int stopAfterPumps = -1) : host(stopAfterPumps) {}
+  explicit SearchRun(int stopAtPump = 0) : host(stopAtPump) {}
   BoardSearchResult result;
   RecordingHost host;
-  float progressBase = -1;
-  float progressStep = -1;
 };
 
 void RunSearch(Search search, const BoardLetters& board, int length, const WordList& dictionary,
                SearchRun& run) {
-  run.result = search(board, length, dictionary, run.progressBase, run.progressStep, run.host);
+  run.result = search(board, length, dictionary, run.host);
 }
 
 std::string PercentOf(const std::string& status) {
@@ -34,7 +32,7 @@ std::string PercentOf(const std::string& status) {
 
 int TotalPoints(const BoardSearchResult& result) {
   return std::accumulate(result.listed.begin(), result.listed.end(), 0,
-                         [](int sum, const std::string& word) { return sum + int(word.size()); });
+                         [](int sum, const ListedWord& word) { return sum + int(word.text.size()); });
 }
 
 const BoardLetters DrawnBoard = PoolBoards(1).Next();
@@ -60,14 +58,14 @@ TEST_P(BothSearches, ShowsProgressAroundTheFirstTwoSquaresOfEachChain) {
     RunSearch(GetParam(), DrawnBoard, c.length, noWords, run);
     ASSERT_EQ(run.host.statuses.size(), c.texts);
     EXPECT_EQ(run.host.pumps, int(c.texts));
-    EXPECT_EQ(run.progressBase, 96.0f);
+    EXPECT_EQ(run.result.progress.base, 96.0f);
     if (c.texts == 0) {
-      EXPECT_EQ(run.progressStep, -1.0f);
+      EXPECT_EQ(run.result.progress.step, 0.0f);
       continue;
     }
     EXPECT_EQ(PercentOf(run.host.statuses.front()), "0.00%");
     EXPECT_EQ(PercentOf(run.host.statuses.back()), "100.44%");
-    EXPECT_EQ(run.progressStep, FirstLevelProgressStep(8));
+    EXPECT_EQ(run.result.progress.step, FirstLevelProgressStep(8));
   }
 }
 
@@ -106,7 +104,7 @@ TEST_P(BothSearches, BeforeTheFirstGameSearchesQuestionMarks) {
   SearchRun run;
   RunSearch(GetParam(), BoardOf(std::string(25, '?')), 4, SortedWords({"???", "????", "?????"}),
             run);
-  EXPECT_EQ(run.result.listed, (std::vector<std::string>{"????", "???"}));
+  EXPECT_EQ(TextsOf(run.result.listed), (std::vector<std::string>{"????", "???"}));
   EXPECT_EQ(run.result.lastCandidate, "???");
   EXPECT_TRUE(run.result.lastCandidateFound);
 }
@@ -143,7 +141,7 @@ TEST(WordSearch, ListsAUniformBoardsWordsAtItsFirstChain) {
   const std::string a25(25, 'A'), a10(10, 'A');
   SearchRun run;
   RunSearch(&SearchWords, BoardOf(a25), 25, SortedWords({"AAA", a10, a25, a25 + "A", "AB"}), run);
-  EXPECT_EQ(run.result.listed, (std::vector<std::string>{a25, a10, "AAA"}));
+  EXPECT_EQ(TextsOf(run.result.listed), (std::vector<std::string>{a25, a10, "AAA"}));
   EXPECT_EQ(run.result.lastCandidate, "AAA");
   EXPECT_TRUE(run.result.lastCandidateFound);
 }
@@ -226,10 +224,8 @@ class AgreementWithTheReference : public testing::Test {
     std::string letters;
     for (const std::string& letter : board) letters += letter;
     RecordingHost referenceHost;
-    float referenceBase = -1, referenceStep = -1;
-    const CandidateList candidates =
-        EnumerateCandidates(board, length, referenceBase, referenceStep, referenceHost);
-    const auto [kind, dictionary] = NextDictionary(candidates.candidates);
+    const CandidateList candidates = EnumerateCandidates(board, length, referenceHost);
+    const auto [kind, dictionary] = NextDictionary(TextsOf(candidates.candidates));
     SCOPED_TRACE(letters + " at length " + std::to_string(length) + " with " + kind);
     const BoardSearchResult expected = CheckCandidates(candidates, dictionary);
     SearchRun fast;
@@ -239,8 +235,8 @@ class AgreementWithTheReference : public testing::Test {
     EXPECT_EQ(fast.result.lastCandidate, expected.lastCandidate);
     EXPECT_EQ(fast.result.lastCandidateFound, expected.lastCandidateFound);
     EXPECT_EQ(fast.host.statuses, referenceHost.statuses);
-    EXPECT_EQ(fast.progressBase, referenceBase);
-    EXPECT_EQ(fast.progressStep, referenceStep);
+    EXPECT_EQ(fast.result.progress.base, expected.progress.base);
+    EXPECT_EQ(fast.result.progress.step, expected.progress.step);
   }
 
   void ExpectAgreementUpTo(const BoardLetters& board, int longest) {

@@ -5,7 +5,15 @@
 
 #include "LongWorkHost.h"
 
-// Where the progress of a start square (row-major 0..24) begins: 0, 4, ... 96.
+// Where the progress display stands: the base of the start square being searched
+// and the step of the square around it; every progress text adds them up (with a
+// second-level step on top where there is one).
+struct ProgressPosition {
+  float base = 0;
+  float step = 0;
+};
+
+// Where the progress of a start square (row-major) begins: 0, 4, ... 96.
 float StartSquareProgressBase(int square);
 // What the position'th square around a start square (0..8, row by row) adds.
 float FirstLevelProgressStep(int position);
@@ -16,7 +24,8 @@ float SecondLevelProgressStep(int position);
 // asks the search to stop.
 bool ReportSearchProgress(float value, LongWorkHost& host);
 
-// Every progress point the search meets around one start square, in its order,
-// keeping `progressStep` as the search does; false as soon as the host asks to stop.
-bool ReportStartSquareProgress(int square, int maxWordLength, float progressBase,
-                               float& progressStep, LongWorkHost& host);
+// Every progress point the search meets around one start square, in its order:
+// sets the base, and the step as each first-level square comes up; false as soon
+// as the host asks to stop.
+bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& progress,
+                               LongWorkHost& host);

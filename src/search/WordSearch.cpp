@@ -8,17 +8,15 @@
 #include "SearchProgress.h"
 
 BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
-                              const WordList& dictionary, float& progressBase, float& progressStep,
-                              LongWorkHost& host) {
+                              const WordList& dictionary, LongWorkHost& host) {
   const SquareLetters squareLetters = SquareLettersOf(letters);
-  // A length of one or less makes every square a chain; beyond 25 there is none.
+  // A length of one or less makes every square a chain; a chain longer than the
+  // board has none.
   ChainCompletion completion(std::clamp(maxWordLength, 1, SquareCount + 1));
   BoardWords words(squareLetters, dictionary, completion);
   BoardSearchResult result;
-  progressBase = 0;
   for (int square = 0; square < SquareCount; ++square) {
-    progressBase = StartSquareProgressBase(square);
-    if (!ReportStartSquareProgress(square, maxWordLength, progressBase, progressStep, host)) {
+    if (!ReportStartSquareProgress(square, maxWordLength, result.progress, host)) {
       result.stopped = true;
       return result;
     }

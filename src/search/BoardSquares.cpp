@@ -4,21 +4,27 @@
 
 namespace {
 
-constexpr SquareSet NotFirstColumn = AllSquares & ~0x108421u;
-constexpr SquareSet NotLastColumn = AllSquares & ~(0x108421u << 4);
+constexpr SquareSet FirstColumn = [] {
+  SquareSet column = 0;
+  for (int row = 0; row < BoardSize; ++row) column |= SquareBit(row * BoardSize);
+  return column;
+}();
+constexpr SquareSet NotFirstColumn = AllSquares & ~FirstColumn;
+constexpr SquareSet NotLastColumn = AllSquares & ~(FirstColumn << (BoardSize - 1));
 
 // The set moved one square in each of the eight directions, dropping what would
-// wrap round to the other edge: square by square neighbour tests, 25 at a time.
+// wrap round to the other edge: square by square neighbour tests, a board at a time.
 template <class Use>
 void ForEachShift(SquareSet squares, Use use) {
+  constexpr int Row = BoardSize;
   use((squares << 1) & NotFirstColumn);
   use((squares >> 1) & NotLastColumn);
-  use((squares << 5) & AllSquares);
-  use(squares >> 5);
-  use((squares << 6) & NotFirstColumn);
-  use((squares << 4) & NotLastColumn);
-  use((squares >> 4) & NotFirstColumn);
-  use((squares >> 6) & NotLastColumn);
+  use((squares << Row) & AllSquares);
+  use(squares >> Row);
+  use((squares << (Row + 1)) & NotFirstColumn);
+  use((squares << (Row - 1)) & NotLastColumn);
+  use((squares >> (Row - 1)) & NotFirstColumn);
+  use((squares >> (Row + 1)) & NotLastColumn);
 }
 
 }  // namespace

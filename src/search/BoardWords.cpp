@@ -52,24 +52,26 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
   return true;
 }
 
-std::vector<std::string> BoardWords::ListingOrder() {
+std::vector<ListedWord> BoardWords::ListingOrder() {
   struct Listed {
     BoardPath chain;
-    const std::string* word;
+    const ListedWord* word;
   };
   std::vector<Listed> listed;
-  for (const Found& found : found_) {
+  listed.reserve(found_.size());
+  for (const ListedWord& found : found_) {
     BoardPath chain = found.path;
     completion_.CompleteFirst(chain);
-    listed.push_back({chain, &found.word});
+    listed.push_back({chain, &found});
   }
   const int chainLength = completion_.ChainLength();
   std::sort(listed.begin(), listed.end(), [chainLength](const Listed& a, const Listed& b) {
     if (StartsBelow(a.chain, b.chain, chainLength)) return true;
     if (StartsBelow(b.chain, a.chain, chainLength)) return false;
-    return a.word->size() > b.word->size();
+    return a.word->text.size() > b.word->text.size();
   });
-  std::vector<std::string> words;
+  std::vector<ListedWord> words;
+  words.reserve(listed.size());
   for (const Listed& entry : listed) words.push_back(*entry.word);
   return words;
 }

@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "SearchTestKit.h"
+#include "TestBoards.h"
+#include "TestHosts.h"
 
 namespace {
 
 std::vector<std::string> CandidatesOf(std::string_view board, int maxWordLength) {
   RecordingHost host;
-  float base = 0, step = 0;
-  return EnumerateCandidates(BoardOf(board), maxWordLength, base, step, host).candidates;
+  return TextsOf(EnumerateCandidates(BoardOf(board), maxWordLength, host).candidates);
 }
 
 const std::string_view LettersAToY = "ABCDEFGHIJKLMNOPQRSTUVWXY";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BoardPath.h"
+#include "BoardSearchResult.h"
 #include "ChainCompletion.h"
 #include "WordList.h"
 
@@ -22,14 +23,9 @@ class BoardWords {
 
   // Collects the words whose first path starts on `square`; call for the squares in order.
   void CollectFrom(int square);
-  std::vector<std::string> ListingOrder();
+  std::vector<ListedWord> ListingOrder();
 
  private:
-  struct Found {
-    std::string word;
-    BoardPath path;
-  };
-
   void Walk(BoardPath& path, std::string& text, WordList::Range words);
   bool NothingLeftToFind(WordList::Range words) const;
 
@@ -47,5 +43,6 @@ class BoardWords {
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
-  std::vector<Found> found_;
+  // Each word with the first path that spells it and grows into a chain.
+  std::vector<ListedWord> found_;
 };

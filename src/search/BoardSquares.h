@@ -11,7 +11,6 @@
 
 using SquareSet = std::uint32_t;
 
-inline constexpr int SquareCount = 25;
 inline constexpr SquareSet AllSquares = (SquareSet{1} << SquareCount) - 1;
 
 constexpr SquareSet SquareBit(int square) {
@@ -34,11 +33,11 @@ constexpr int SquaresIn(SquareSet squares) {
 constexpr std::array<SquareSet, SquareCount> MakeNeighbourTable() {
   std::array<SquareSet, SquareCount> table{};
   for (int square = 0; square < SquareCount; ++square) {
-    const int row = square / 5, col = square % 5;
+    const int row = square / BoardSize, col = square % BoardSize;
     for (int r = row - 1; r <= row + 1; ++r) {
       for (int c = col - 1; c <= col + 1; ++c) {
-        if (r >= 0 && r < 5 && c >= 0 && c < 5 && (r != row || c != col))
-          table[square] |= SquareBit(r * 5 + c);
+        if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && (r != row || c != col))
+          table[square] |= SquareBit(r * BoardSize + c);
       }
     }
   }

@@ -1,0 +1,5 @@
+// The board's size: BoardSize squares a side, SquareCount in all, numbered row-major from 0.
+#pragma once
+
+inline constexpr int BoardSize = 5;
+inline constexpr int SquareCount = BoardSize * BoardSize;
