@@ -112,8 +112,9 @@ void CheckLoader(const std::vector<ModelLine>& model, int maxWordLength) {
   Check(result.outcome == DictionaryLoadOutcome::Loaded);
   Check(result.lines == static_cast<std::int64_t>(model.size()));
   Check(words.Count() == expected.size());
-  Check(host.statuses.back() == "Wczytano " + std::to_string(model.size()) + " slow (z tego zapisano " +
-                         std::to_string(expected.size()) + ")");
+  Check(host.statuses.back() == "Wczytano " + std::to_string(model.size()) +
+                                    " slow (z tego zapisano " + std::to_string(expected.size()) +
+                                    ")");
   // The list holds exactly the expected words, in byte order of their upper-case text.
   std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

@@ -53,11 +53,10 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   WireEvents();
 
+  // Each square's letter starts as "?" (t_LitData's own default).
   for (int row = 0; row < BoardSize; ++row) {
-    for (int column = 0; column < BoardSize; ++column) {
+    for (int column = 0; column < BoardSize; ++column)
       Board[row][column].Label = LabelLit[row][column];
-      Board[row][column].Letter = "?";
-    }
   }
   Dictionary = std::make_unique<WordList>();
   WriteTableHeader(*StringGridSlowa);

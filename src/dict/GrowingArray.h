@@ -74,8 +74,7 @@ class GrowingArray {
 
  private:
   static constexpr std::size_t PageValues = 4096 / sizeof(T);
-  static constexpr std::size_t MaxSize =
-      std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T) / 2;
+  static constexpr std::size_t MaxSize = std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T) / 2;
 
   T* data_ = nullptr;
   std::size_t size_ = 0;

@@ -81,7 +81,8 @@ TEST(DictionaryLoader, ReportsProgressEvery40000Lines) {
   EXPECT_EQ(result.outcome, DictionaryLoadOutcome::Loaded);
   EXPECT_EQ(host.events,
             (std::vector<std::string>{"Czytam plik s\xB3ownika: 40%", RecordingHost::Pump,
-                                      "Czytam plik s\xB3ownika: 80%", RecordingHost::Pump, SortingStatus, RecordingHost::Pump,
+                                      "Czytam plik s\xB3ownika: 80%", RecordingHost::Pump,
+                                      SortingStatus, RecordingHost::Pump,
                                       "Wczytano 100000 slow (z tego zapisano 100000)"}));
 }
 

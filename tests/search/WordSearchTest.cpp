@@ -31,8 +31,9 @@ std::string PercentOf(const std::string& status) {
 }
 
 int TotalPoints(const BoardSearchResult& result) {
-  return std::accumulate(result.listed.begin(), result.listed.end(), 0,
-                         [](int sum, const ListedWord& word) { return sum + int(word.text.size()); });
+  return std::accumulate(
+      result.listed.begin(), result.listed.end(), 0,
+      [](int sum, const ListedWord& word) { return sum + int(word.text.size()); });
 }
 
 const BoardLetters DrawnBoard = PoolBoards(1).Next();

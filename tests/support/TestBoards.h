@@ -16,7 +16,8 @@
 // `rowMajor` holds one Windows-1250 letter per square.
 inline BoardLetters BoardOf(std::string_view rowMajor) {
   BoardLetters board;
-  for (int square = 0; square < SquareCount; ++square) board[square] = std::string(1, rowMajor[square]);
+  for (int square = 0; square < SquareCount; ++square)
+    board[square] = std::string(1, rowMajor[square]);
   return board;
 }
 
