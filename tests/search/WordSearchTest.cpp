@@ -147,6 +147,19 @@ TEST(WordSearch, ListsAUniformBoardsWordsAtItsFirstChain) {
   EXPECT_TRUE(run.result.lastCandidateFound);
 }
 
+TEST_P(BothSearches, GivesEachWordTheFirstSquaresThatSpellIt) {
+  // TOK is spelt leftwards from the T (squares 2, 1, 0) and rightwards (2, 3, 4).
+  SearchRun run;
+  RunSearch(GetParam(), BoardOf("KOTOKABCDEFGHIJLMNPRSUWYZ"), 3, SortedWords({"TOK", "KOT"}), run);
+  ASSERT_EQ(TextsOf(run.result.listed), (std::vector<std::string>{"KOT", "TOK"}));
+  const BoardPath& kot = run.result.listed[0].path;
+  const BoardPath& tok = run.result.listed[1].path;
+  EXPECT_EQ(std::vector<int>(kot.squares.begin(), kot.squares.begin() + kot.length),
+            (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(std::vector<int>(tok.squares.begin(), tok.squares.begin() + tok.length),
+            (std::vector<int>{2, 1, 0}));
+}
+
 // Polish words in Windows-1250 that the pool can spell, with short ones for the
 // shortest chains.
 const std::vector<std::string> PolishWords = {"A",
