@@ -1,17 +1,20 @@
 #include "UnitMain.h"
 
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QScreen>
 #include <ctime>
 
 #include "ClockText.h"
 #include "Cp1250Text.h"
 #include "DictionaryLoader.h"
+#include "DictionaryLocation.h"
 #include "EventPump.h"
 #include "GameMessages.h"
 #include "HandlerGuard.h"
 #include "IntegerText.h"
 #include "LetterPool.h"
+#include "SearchListing.h"
 #include "WindowLook.h"
 #include "WordSearch.h"
 #include "WordTable.h"
@@ -43,10 +46,19 @@ TColor InitialSquareColor(const QPalette& palette) {
   return value == White ? 0xC0C0C0 : value;
 }
 
+// The game's icon in every size the menus have, built into the program.
+QIcon GameIcon() {
+  QIcon icon;
+  QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+  while (sizes.hasNext()) icon.addFile(sizes.next());
+  return icon;
+}
+
 }  // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Wirdel PL"));
+  setWindowIcon(GameIcon());
   setFont(SansFont(11));
   setFixedSize(417, 271);
   CreateControls();
@@ -230,22 +242,13 @@ void TFormMain::ButtonSlownikClick() {
   // Lookups keep using the old words until the new list is complete and sorted.
   auto loaded = std::make_unique<WordList>();
   PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
-  switch (LoadDictionary("slowa-win.txt", MaxWordLength, host, *loaded).outcome) {
-    case DictionaryLoadOutcome::Loaded:
-      Dictionary = std::move(loaded);
-      break;
-    case DictionaryLoadOutcome::Stopped:
-      break;
-    case DictionaryLoadOutcome::TooLarge:
-      Dictionary->Clear();
-      ShowMessageBox(this, QStringLiteral("Plik slownika jest za duzy!"), QStringLiteral("Error"));
-      break;
-    case DictionaryLoadOutcome::CannotOpen:
-    case DictionaryLoadOutcome::ReadFailed:
-      Dictionary->Clear();
-      ShowMessageBox(this, QStringLiteral("Nie mozna otworzyc pliku slownika!"),
-                     QStringLiteral("Error"));
-      break;
+  const DictionaryLoadOutcome outcome =
+      LoadDictionary(DictionaryFilePath(), MaxWordLength, host, *loaded).outcome;
+  if (outcome == DictionaryLoadOutcome::Loaded) {
+    Dictionary = std::move(loaded);
+  } else if (outcome != DictionaryLoadOutcome::Stopped) {
+    Dictionary->Clear();
+    ShowMessageBox(this, ToQString(LoadFailureMessage(outcome)), QStringLiteral("Error"));
   }
 }
 
@@ -264,18 +267,13 @@ void TFormMain::ButtonKomputerClick() {
     FoundWords.push_back(word.text);
     if (!CheckFoundWord(word.text, host)) return;
   }
-  if (result.lastCandidate) {
-    ShowStatus(WordCheckedMessage(*result.lastCandidate, result.lastCandidateFound));
-  }
+  if (const auto closing = ClosingSearchStatus(result)) ShowStatus(*closing);
   ResetSearchMarks(Board);
   host.FinalPump();
 }
 
 bool TFormMain::CheckFoundWord(const std::string& word, PanelWorkHost& host) {
-  const int points = static_cast<int>(word.size());
-  TotalScore += points;
-  FinishScoredRow(*StringGridSlowa, BeginScoredRow(*StringGridSlowa, word), points, TotalScore);
-  ShowStatus(WordFoundMessage(word, points));
+  ShowStatus(ListFoundWord(word, *StringGridSlowa, TotalScore));
   host.PumpEvents();
   return !host.StopRequested();
 }

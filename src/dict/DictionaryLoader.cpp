@@ -92,3 +92,17 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
   host.ShowStatus(SummaryText(lines, into.Count()));
   return {DictionaryLoadOutcome::Loaded, lines};
 }
+
+std::string LoadFailureMessage(DictionaryLoadOutcome outcome) {
+  switch (outcome) {
+    case DictionaryLoadOutcome::CannotOpen:
+    case DictionaryLoadOutcome::ReadFailed:
+      return "Nie mozna otworzyc pliku slownika!";
+    case DictionaryLoadOutcome::TooLarge:
+      return "Plik slownika jest za duzy!";
+    case DictionaryLoadOutcome::Loaded:
+    case DictionaryLoadOutcome::Stopped:
+      break;
+  }
+  return "";
+}

@@ -27,3 +27,7 @@ struct DictionaryLoadResult {
 // in the status line.
 DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordLength,
                                     LongWorkHost& host, WordList& into);
+
+// What the game says of a load that failed, the same in its message box and on the command line;
+// empty for a load that succeeded or was stopped.
+std::string LoadFailureMessage(DictionaryLoadOutcome outcome);

@@ -34,19 +34,24 @@ std::optional<std::string_view> HexDigitsAfterPrefix(std::string_view text) {
 
 }  // namespace
 
-int ParseIntegerOr(std::string_view text, int fallback) {
+std::optional<int> ParseInteger(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
 
   if (const auto hex = HexDigitsAfterPrefix(text)) {
     const auto value = ParseDigits(*hex, 16, 0xFFFFFFFFu);
-    return value ? static_cast<int>(static_cast<std::uint32_t>(*value)) : fallback;
+    if (!value) return std::nullopt;
+    return static_cast<int>(static_cast<std::uint32_t>(*value));
   }
 
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   const std::uint64_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
   const auto value = ParseDigits(text, 10, limit);
-  if (!value) return fallback;
+  if (!value) return std::nullopt;
   return static_cast<int>(negative ? -static_cast<std::int64_t>(*value)
                                    : static_cast<std::int64_t>(*value));
+}
+
+int ParseIntegerOr(std::string_view text, int fallback) {
+  return ParseInteger(text).value_or(fallback);
 }

@@ -1,11 +1,5 @@
 #include "WordTable.h"
 
-namespace {
-
-const std::string TotalCaption = "Suma punkt\xF3w:";
-
-}  // namespace
-
 void WriteTableHeader(StringGrid& grid) {
   grid.SetCell(0, 0, "Nr");
   grid.SetCell(1, 0, "S\xB3owo");
@@ -14,7 +8,7 @@ void WriteTableHeader(StringGrid& grid) {
 
 void ResetTable(StringGrid& grid) {
   grid.SetRowCount(2);
-  for (int column = 0; column < 3; ++column) grid.SetCell(column, 1, "");
+  for (int column = 0; column < WordTableColumns; ++column) grid.SetCell(column, 1, "");
 }
 
 bool IsListed(const StringGrid& grid, const std::string& word) {
@@ -35,6 +29,6 @@ void FinishScoredRow(StringGrid& grid, int row, int points, int totalScore) {
   grid.SetCell(2, row, std::to_string(points));
   grid.SetRowCount(row + 2);
   grid.SetCell(0, row + 1, "");
-  grid.SetCell(1, row + 1, TotalCaption);
+  grid.SetCell(1, row + 1, TotalRowCaption);
   grid.SetCell(2, row + 1, std::to_string(totalScore));
 }

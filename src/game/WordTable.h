@@ -7,6 +7,10 @@
 
 #include "StringGrid.h"
 
+// Number, word, points.
+inline constexpr int WordTableColumns = 3;
+inline const std::string TotalRowCaption = "Suma punkt\xF3w:";
+
 void WriteTableHeader(StringGrid& grid);
 
 // Back to the header and one empty row.

@@ -108,3 +108,25 @@ TEST_F(DictionaryGuiTest, ClosingDuringALoadStopsItAndClosesAfterwards) {
   EXPECT_EQ(form->Dictionary, nullptr);
   EXPECT_EQ(recorder.captions.filter("Wczytano").size(), 0);
 }
+
+TEST_F(DictionaryGuiTest, WithoutAListInTheFolderTheInstalledOneIsLoaded) {
+  const InstalledDictionary installed("kot\npies\n");
+  Press("ButtonSlownik");
+  EXPECT_TRUE(answerer.texts.isEmpty());
+  EXPECT_EQ(Status(), "Wczytano 2 slow (z tego zapisano 2)");
+  EXPECT_TRUE(form->Dictionary->Contains("PIES"));
+}
+
+TEST_F(DictionaryGuiTest, TheFoldersOwnListComesBeforeTheInstalledOne) {
+  const InstalledDictionary installed("kot\npies\n");
+  WriteDictionary("kot\n");
+  Press("ButtonSlownik");
+  EXPECT_EQ(Status(), "Wczytano 1 slow (z tego zapisano 1)");
+
+  // Even a folder that cannot be opened is the player's, and says so.
+  std::filesystem::remove(folder.Path() / "slowa-win.txt");
+  std::filesystem::create_directory(folder.Path() / "slowa-win.txt");
+  Press("ButtonSlownik");
+  EXPECT_EQ(answerer.texts, QStringList{"Nie mozna otworzyc pliku slownika!"});
+  EXPECT_FALSE(form->Dictionary->Contains("PIES"));
+}

@@ -1,7 +1,9 @@
 #include "GuiHelpers.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QtGlobal>
 
 #include "TPanel.h"
 
@@ -31,4 +33,15 @@ CurrentDirectory::CurrentDirectory(const std::filesystem::path& folder)
 
 CurrentDirectory::~CurrentDirectory() {
   std::filesystem::current_path(previous_);
+}
+
+InstalledDictionary::InstalledDictionary(const std::string& bytes)
+    : previousDataFolders_(qgetenv("XDG_DATA_DIRS")) {
+  std::filesystem::create_directory(dataFolder_.Path() / "wirdel");
+  dataFolder_.Write("wirdel/slowa-win.txt", bytes);
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString(dataFolder_.Path().string())));
+}
+
+InstalledDictionary::~InstalledDictionary() {
+  qputenv("XDG_DATA_DIRS", previousDataFolders_);
 }

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <string>
+
+#include "TempDir.h"
 
 class TPanel;
 
@@ -39,4 +42,17 @@ class CurrentDirectory {
 
  private:
   std::filesystem::path previous_;
+};
+
+// A word list installed as an installed game's, found through the XDG data folders, for one
+// test. The test main points those folders at an empty one, so nothing installed on the machine
+// takes part.
+class InstalledDictionary {
+ public:
+  explicit InstalledDictionary(const std::string& bytes);
+  ~InstalledDictionary();
+
+ private:
+  TempDir dataFolder_;
+  QByteArray previousDataFolders_;
 };

@@ -4,10 +4,15 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "TempDir.h"
+
 int main(int argc, char** argv) {
   // Without a display Qt would abort; the tests need none.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QStandardPaths::setTestModeEnabled(true);
+  // A game installed on this machine must not lend its word list to a test that has none.
+  const TempDir noInstalledGame;
+  setenv("XDG_DATA_DIRS", noInstalledGame.Path().c_str(), 1);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

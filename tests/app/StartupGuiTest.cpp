@@ -20,6 +20,10 @@ struct Geometry {
 
 TEST_F(StartupGuiTest, ShowsTheStartPatternAnEmptyTableAndAStoppedClock) {
   EXPECT_EQ(form->windowTitle(), "Wirdel PL");
+  // The menu's icon, rendered for small and large sizes alike.
+  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(iconSizes.contains(QSize(256, 256)));
   EXPECT_EQ(form->size(), QSize(417, 271));
   EXPECT_EQ(Captions(), "      WIR  DEL  _PL      ");
   EXPECT_EQ(Clock(), "5:00");

@@ -48,3 +48,9 @@ TEST(ParseIntegerOr, ReadsDecimalAndHexadecimalOrFallsBack) {
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseIntegerOr(text, 7), expected) << text;
 }
+
+TEST(ParseInteger, TellsNoNumberFromAnyNumber) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"+7", 7}, {"0", 0}, {"$FFFFFFFF", -1}, {"7 ", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseInteger(text), expected) << text;
+}

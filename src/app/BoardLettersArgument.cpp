@@ -1,0 +1,36 @@
+#include "BoardLettersArgument.h"
+
+#include <QList>
+
+#include "CodePage1250.h"
+
+namespace {
+
+std::optional<unsigned char> Cp1250Byte(char32_t codePoint) {
+  if (codePoint > 0xFFFF) return std::nullopt;
+  return UnicodeToCp1250(static_cast<char16_t>(codePoint));
+}
+
+}  // namespace
+
+BoardLettersArgument ReadBoardLetters(const QString& argument) {
+  std::string upperCase;
+  for (const char32_t codePoint : argument.toUcs4()) {
+    if (QChar::isSpace(codePoint) || codePoint == U'/') continue;
+    const auto byte = Cp1250Byte(codePoint);
+    if (!byte) {
+      return {std::nullopt, QStringLiteral("\"%1\" in LETTERS is not in the Windows-1250 code page")
+                                .arg(QString::fromUcs4(&codePoint, 1))};
+    }
+    upperCase.push_back(static_cast<char>(UpperCase1250(*byte)));
+  }
+  if (upperCase.size() != SquareCount) {
+    return {std::nullopt, QStringLiteral("LETTERS must be the board's %1 letters, not %2")
+                              .arg(SquareCount)
+                              .arg(upperCase.size())};
+  }
+  BoardLetters letters;
+  for (int square = 0; square < SquareCount; ++square)
+    letters[square] = std::string(1, upperCase[static_cast<std::size_t>(square)]);
+  return {letters, {}};
+}

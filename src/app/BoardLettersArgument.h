@@ -1,0 +1,17 @@
+// The board as the command line takes it: its letters row by row in one argument, in any case,
+// with blanks and "/" wherever the writer likes them. Read into the upper-case Windows-1250
+// letters the search takes, or into a reason why not.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "BoardLetters.h"
+
+struct BoardLettersArgument {
+  std::optional<BoardLetters> letters;
+  // Why the argument is no board, when it is none.
+  QString error;
+};
+
+BoardLettersArgument ReadBoardLetters(const QString& argument);

@@ -1,0 +1,18 @@
+// How "Komputer" turns a finished search into the word table and the status line. The window,
+// which lets events in between the words, and the command line both list through here, so the
+// two cannot disagree.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "BoardSearchResult.h"
+#include "StringGrid.h"
+
+// Lists a word the computer found as a player's word is scored: a row with its length in
+// points, and the total grown by as much. Returns the status text that announces it.
+std::string ListFoundWord(const std::string& word, StringGrid& table, int& totalScore);
+
+// The status text a finished search ends with: the last candidate's dictionary message. None
+// on a board with no chain that long, where the last progress text stays.
+std::optional<std::string> ClosingSearchStatus(const BoardSearchResult& result);

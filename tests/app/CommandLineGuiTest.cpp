@@ -1,0 +1,164 @@
+// The command line in process: its argument errors and exit codes, and --solve against the real
+// window's "Komputer" on the same board, dictionary and length.
+#include <QLineEdit>
+#include <sstream>
+
+#include "CommandLine.h"
+#include "GuiHelpers.h"
+#include "TempDir.h"
+#include "WindowFixture.h"
+
+namespace {
+
+const char CannotOpenMessage[] = "Nie mozna otworzyc pliku slownika!\n";
+const QString Alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+
+struct CommandLineRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CommandLineRun RunWirdel(const QStringList& arguments) {
+  std::ostringstream out, err;
+  const int exitCode = RunCommandLine(QStringList{"wirdel"} + arguments, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+// A board with Polish letters in every row, and words along its rows.
+const std::string PolishBoard =
+    "\xAF\xD3\xA3WA"  // ŻÓŁWA
+    "KOTE\x8C"        // KOTEŚ
+    "MYSZ\xA5"        // MYSZĄ
+    "PIES\xC6"        // PIESĆ
+    "R\xCAKA\xD1";    // RĘKAŃ
+const char PolishBoardTyped[] = "żółwa koteś mysZą/PIESć / rękań";
+const std::string PolishWords =
+    "\xBF\xF3\xB3w\n\xBF\xF3\xB3wa\nkot\nMYSZ\n  pies\r\nr\xEAka\nko\nteka\n";
+
+struct AgreementCase {
+  const char* name;
+  std::string letters;  // Windows-1250, row-major, as the window's squares hold them
+  QString typed;        // the same board as LETTERS
+  QString length;       // typed into the length box, and given to --max
+};
+
+const AgreementCase AgreementCases[] = {
+    {"PolishWordsAtTheDefaultLength", PolishBoard, PolishBoardTyped, "5"},
+    {"ShorterLengthKeepsFewerWords", PolishBoard, PolishBoardTyped, "4"},
+    {"HexadecimalLength", PolishBoard, PolishBoardTyped, "x3"},
+    {"NothingFound", Alphabet.toStdString(), Alphabet.toLower(), "3"},
+    {"NoChainThatLongKeepsTheProgress", PolishBoard, PolishBoardTyped, "30"},
+    {"NegativeLengthLoadsNothing", PolishBoard, PolishBoardTyped, " -3"},
+};
+
+class CommandLineGuiTest : public WindowFixture {
+ protected:
+  CommandLineGuiTest() : inFolder(folder.Path()) {}
+
+  // What the window's table and status line show after "Komputer", written as --solve prints it.
+  std::string WindowListing(const AgreementCase& board) {
+    form = std::make_unique<TFormMain>();
+    form->show();
+    Find<QLineEdit>("EditMaxWordLength")->setText(board.length);
+    Press("ButtonSlownik");
+    SetLetters(board.letters);
+    Press("ButtonKomputer");
+    QStringList lines;
+    for (int row = 1; row + 1 < GridRows(); ++row)
+      lines << Cell(0, row) + '\t' + Cell(1, row) + '\t' + Cell(2, row);
+    lines << "Suma punktów:\t" + QString::number(form->TotalScore) << Status();
+    return (lines.join('\n') + '\n').toStdString();
+  }
+
+  TempDir folder;
+  CurrentDirectory inFolder;
+};
+
+}  // namespace
+
+TEST_F(CommandLineGuiTest, SolveListsWhatKomputerListsOnTheSameBoard) {
+  folder.Write("slowa-win.txt", PolishWords);
+  for (const AgreementCase& board : AgreementCases) {
+    const CommandLineRun run = RunWirdel({"--solve", board.typed, "--max", board.length});
+    EXPECT_EQ(run.exitCode, ExitDone) << board.name;
+    EXPECT_EQ(run.err, "") << board.name;
+    EXPECT_EQ(run.out, WindowListing(board)) << board.name;
+  }
+}
+
+TEST_F(CommandLineGuiTest, SolvePrintsNumberedRowsTheTotalAndTheClosingStatus) {
+  folder.Write("slowa-win.txt", PolishWords);
+  const CommandLineRun run = RunWirdel({"--solve", PolishBoardTyped});
+  EXPECT_EQ(run.out,
+            "1\tŻÓŁWA\t5\n"
+            "2\tŻÓŁW\t4\n"
+            "3\tKOT\t3\n"
+            "4\tMYSZ\t4\n"
+            "5\tPIES\t4\n"
+            "6\tRĘKA\t4\n"
+            "Suma punktów:\t24\n"
+            // From the last square the last chain runs back along the bottom row.
+            "Słowa \"ŃAKĘR\" nie ma w słowniku.\n");
+}
+
+TEST_F(CommandLineGuiTest, SolveFindsTheInstalledListWhenTheFolderHasNone) {
+  const InstalledDictionary installed("abc\n");
+  const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3"});
+  EXPECT_EQ(run.exitCode, ExitDone);
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1\tABC\t3");
+}
+
+TEST_F(CommandLineGuiTest, WrongArgumentsAndMissingDictionariesHaveTheirOwnExitCodes) {
+  folder.Write("slowa-win.txt", "abc\n");
+  std::filesystem::create_directory(folder.Path() / "folder");
+  const QString missing = QString::fromStdString((folder.Path() / "missing.txt").string());
+  const QString aFolder = QString::fromStdString((folder.Path() / "folder").string());
+  const struct {
+    QStringList arguments;
+    int exitCode;
+    const char* err;  // a part of what standard error says
+  } cases[] = {
+      {{"--solve", Alphabet.left(24)}, ExitWrongArguments, "25 letters, not 24"},
+      {{"--solve", Alphabet + "Z"}, ExitWrongArguments, "25 letters, not 26"},
+      {{"--solve", " / / "}, ExitWrongArguments, "25 letters, not 0"},
+      {{"--solve", Alphabet.left(24) + "ж"}, ExitWrongArguments, "\"ж\" in LETTERS"},
+      {{"--solve", Alphabet.left(24) + "😀"}, ExitWrongArguments, "Windows-1250"},
+      {{"--solve", Alphabet, "--max", "five"}, ExitWrongArguments, "--max \"five\""},
+      {{"--solve", Alphabet, "--max", "5 "}, ExitWrongArguments, "not a whole number"},
+      {{"--solve", Alphabet, "--max", ""}, ExitWrongArguments, "not a whole number"},
+      {{"--solve", Alphabet, "--max", "2147483648"}, ExitWrongArguments, "not a whole number"},
+      {{"--solve"}, ExitWrongArguments, "Missing value"},
+      {{"--solve", "ABCDE FGHIJ", "KLMNO"}, ExitWrongArguments, "unexpected \"KLMNO\""},
+      {{"--max", "5"}, ExitWrongArguments, "--solve"},
+      {{"--frobnicate"}, ExitWrongArguments, "Unknown option"},
+      {{"--solve", Alphabet, "--dictionary", missing}, ExitDictionaryNotLoaded, CannotOpenMessage},
+      {{"--solve", Alphabet, "--dictionary", aFolder}, ExitDictionaryNotLoaded, CannotOpenMessage},
+  };
+  for (const auto& [arguments, exitCode, err] : cases) {
+    const CommandLineRun run = RunWirdel(arguments);
+    const std::string name = arguments.join(' ').toStdString();
+    EXPECT_EQ(run.exitCode, exitCode) << name;
+    EXPECT_NE(run.err.find(err), std::string::npos) << name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << name;
+  }
+}
+
+TEST_F(CommandLineGuiTest, MissingDictionaryIsTheGamesMessageAlone) {
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "slowa-win.txt"));
+  const CommandLineRun run = RunWirdel({"--solve", Alphabet});
+  EXPECT_EQ(run.exitCode, ExitDictionaryNotLoaded);
+  EXPECT_EQ(run.err, CannotOpenMessage);
+}
+
+TEST_F(CommandLineGuiTest, HelpAndVersionAnswerOnStandardOutput) {
+  const CommandLineRun help = RunWirdel({"--help"});
+  EXPECT_EQ(help.exitCode, ExitDone);
+  for (const char* option : {"--solve <LETTERS>", "--max <N>", "--dictionary <FILE>", "--version"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+  const CommandLineRun version = RunWirdel({"-v"});
+  EXPECT_EQ(version.exitCode, ExitDone);
+  EXPECT_EQ(version.out.rfind("Wirdel PL ", 0), 0u) << version.out;
+  EXPECT_EQ(version.err, "");
+}

@@ -1,0 +1,46 @@
+#include "SearchListing.h"
+
+#include <gtest/gtest.h>
+
+#include "MemoryGrid.h"
+#include "WordTable.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> RowsOf(const MemoryGrid& grid) {
+  std::vector<Row> rows;
+  for (int row = 0; row < grid.RowCount(); ++row)
+    rows.push_back({grid.Cell(0, row), grid.Cell(1, row), grid.Cell(2, row)});
+  return rows;
+}
+
+}  // namespace
+
+TEST(SearchListing, FoundWordsScoreTheirLengthBelowWhatIsListed) {
+  MemoryGrid table;
+  WriteTableHeader(table);
+  ResetTable(table);
+  int totalScore = 0;
+  FinishScoredRow(table, BeginScoredRow(table, "XYZ"), 0, totalScore);  // the player's miss
+
+  EXPECT_EQ(ListFoundWord("KOTA", table, totalScore), "S\xB3owo \"KOTA\" otrzymuje 4 punkty");
+  EXPECT_EQ(ListFoundWord("\xAF\xD3\xA3W", table, totalScore),
+            "S\xB3owo \"\xAF\xD3\xA3W\" otrzymuje 4 punkty");
+  EXPECT_EQ(totalScore, 8);
+  EXPECT_EQ(RowsOf(table), (std::vector<Row>{{"Nr", "S\xB3owo", "Punkty"},
+                                             {"1", "XYZ", "0"},
+                                             {"2", "KOTA", "4"},
+                                             {"3", "\xAF\xD3\xA3W", "4"},
+                                             {"", TotalRowCaption, "8"}}));
+}
+
+TEST(SearchListing, TheLastCandidateClosesTheStatusLine) {
+  BoardSearchResult result;
+  EXPECT_EQ(ClosingSearchStatus(result), std::nullopt);
+  result.lastCandidate = "YXW";
+  EXPECT_EQ(ClosingSearchStatus(result), "S\xB3owa \"YXW\" nie ma w s\xB3owniku.");
+  result.lastCandidateFound = true;
+  EXPECT_EQ(ClosingSearchStatus(result), "S\xB3owo \"YXW\" otrzymuje 3 punkty");
+}
