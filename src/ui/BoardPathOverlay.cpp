@@ -54,7 +54,7 @@ void BoardPathOverlay::paintEvent(QPaintEvent*) {
   if (path_.empty()) return;
   QPainterPath line(Centre(path_.front()));
   for (int square : path_) line.lineTo(Centre(square));
-  const double ringRadius = squareSide_ * 0.38;
+  const double ringRadius = squareSide_ * 0.44;  // around the letter, inside the square
 
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);

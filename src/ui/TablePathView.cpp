@@ -2,20 +2,19 @@
 
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include "BoardPathOverlay.h"
 
 TablePathView::TablePathView(QTableWidget* table, BoardPathOverlay* overlay)
     : QObject(table), table_(table), overlay_(overlay) {
-  table->setMouseTracking(true);
   table->viewport()->setMouseTracking(true);
   table->viewport()->installEventFilter(this);
-  connect(table, &QTableWidget::entered, this,
-          [this](const QModelIndex& index) { Hover(index.row() + 1); });
-  connect(table, &QTableWidget::viewportEntered, this, [this] { Hover(-1); });
+  // A new selection is shown even with the pointer resting on another row,
+  // until the pointer moves again.
   connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &TablePathView::Refresh);
+          [this] { Hover(-1); });
 }
 
 void TablePathView::SetRowPath(int row, const SquarePath& path) {
@@ -37,7 +36,17 @@ void TablePathView::SetLettersHidden(bool hidden) {
 }
 
 bool TablePathView::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::Leave) Hover(-1);
+  if (event->type() == QEvent::Leave) {
+    Hover(-1);
+  } else if (event->type() == QEvent::MouseMove) {
+    // Scrolling under a resting pointer also reports a move: only a pointer
+    // that really moved points at a row.
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (move->globalPosition() == lastPointer_) return false;
+    lastPointer_ = move->globalPosition();
+    const int tableRow = table_->rowAt(move->position().toPoint().y());
+    Hover(tableRow == -1 ? -1 : tableRow + 1);
+  }
   return false;
 }
 

@@ -1,10 +1,11 @@
-// Shows on the board the path of the word-table row under the pointer, or
-// else of the selected row. The paths are kept here by grid row, beside the
+// Shows on the board the path of the word-table row the pointer last moved
+// onto, or else of the selected row. The paths are kept here by grid row, beside the
 // table that lists the words; rows without one (the total row, an empty row)
 // draw nothing, and nothing is drawn while the board's letters are hidden.
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <vector>
 
 #include "SquarePath.h"
@@ -36,5 +37,6 @@ class TablePathView : public QObject {
   BoardPathOverlay* overlay_;
   std::vector<SquarePath> rowPaths_;
   int hoveredRow_ = -1;
+  QPointF lastPointer_;
   bool lettersHidden_ = true;
 };

@@ -144,6 +144,18 @@ TEST_F(PathOverlayGuiTest, HoveringARowShowsItsPathUntilThePointerLeaves) {
   EXPECT_EQ(Drawn(), QVariantList{});
 }
 
+TEST_F(PathOverlayGuiTest, ANewSelectionWinsOverThePointerRestingOnAnotherRow) {
+  PlayKotAndAs();
+  PointAt(Grid()->item(0, 1));
+  Select(2);
+  EXPECT_EQ(Drawn(), Squares({23, 18}));
+  // Scrolling reports a move where the pointer already was: still the selection.
+  PointAt(Grid()->item(0, 1));
+  EXPECT_EQ(Drawn(), Squares({23, 18}));
+  PointAt(Grid()->item(0, 2));  // the pointer moves again
+  EXPECT_EQ(Drawn(), Squares({0, 1, 2}));
+}
+
 TEST_F(PathOverlayGuiTest, TheOverlayLeavesSquareColoursAndClicksAlone) {
   PlayKotAndAs();
   Type("ko");  // a word in progress: two yellow squares
