@@ -92,7 +92,8 @@ void TFormMain::CreateControls() {
           Place(label, name.constData(), 8 + 40 * column, 40 + 40 * row, 32, 32);
     }
   }
-  PathOverlay = new BoardPathOverlay(this, LabelLit[0][0]->geometry(), 40);
+  const int squarePitch = LabelLit[0][1]->x() - LabelLit[0][0]->x();
+  PathOverlay = new BoardPathOverlay(this, LabelLit[0][0]->geometry(), squarePitch);
   LabelMaxLn =
       Place(new QLabel(QStringLiteral("Max. długość słów:"), this), "LabelMaxLn", 208, 240, 94, 13);
   ButtonSlownik = MakeButton(this, "ButtonSlownik", QStringLiteral("Słownik"), 8, 8, 57);
