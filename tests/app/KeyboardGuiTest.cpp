@@ -1,7 +1,6 @@
 // Building words from the keyboard on the real window: keys sent to the
 // window or to whichever control has the focus.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,16 +21,6 @@ class KeyboardGuiTest : public WindowFixture {
   void StartGame() {
     Press("ButtonLosuj");
     SetLetters(KotBoard);
-  }
-  // Each character as a key press with that text, as a keyboard sends it.
-  void Type(const QString& text, QWidget* target = nullptr) const {
-    for (const QChar character : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-      QApplication::sendEvent(target ? target : form.get(), &press);
-    }
-  }
-  void Key(Qt::Key key, QWidget* target = nullptr) const {
-    QTest::keyClick(target ? target : form.get(), key);
   }
   QString WordInEdit() const { return Find<QLineEdit>("EditSlowo")->text(); }
   // Row-major, the squares painted yellow.

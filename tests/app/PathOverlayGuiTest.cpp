@@ -31,7 +31,6 @@ class PathOverlayGuiTest : public WindowFixture {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Grid()->viewport(), &leave);
   }
-  void Type(const char* text) const { QTest::keyClicks(form.get(), text); }
   void PlayKotAndAs() {
     SetDictionary({"KOT"});
     Press("ButtonLosuj");
@@ -39,7 +38,7 @@ class PathOverlayGuiTest : public WindowFixture {
     for (int column : {0, 1, 2}) ClickSquare(0, column);
     ClickSquare(0, 0);
     Type("as");  // the A at (4, 3), then the S above it
-    QTest::keyClick(form.get(), Qt::Key_Return);
+    Key(Qt::Key_Return);
   }
   QList<QColor> Backgrounds() const {
     QList<QColor> colors;
