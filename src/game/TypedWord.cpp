@@ -1,13 +1,21 @@
 #include "TypedWord.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <unordered_set>
 
 #include "BoardSize.h"
 #include "CodePage1250.h"
 
 namespace {
+
+using SquareSet = std::uint32_t;
+
+constexpr SquareSet Bit(int square) {
+  return SquareSet{1} << square;
+}
 
 bool AreNeighbours(int a, int b) {
   const int rowStep = std::abs(a / BoardSize - b / BoardSize);
@@ -15,31 +23,86 @@ bool AreNeighbours(int a, int b) {
   return a != b && rowStep <= 1 && columnStep <= 1;
 }
 
-bool Holds(const SquarePath& path, int square) {
-  return std::find(path.begin(), path.end(), square) != path.end();
-}
-
-// Grows `path` by the squares that spell `text` from position `next` on,
-// trying squares in ascending order so the first path found is the first in
-// square order. The first square of a word may be anywhere.
-bool Extend(SquarePath& path, const std::string& text, std::size_t next,
-            const BoardLetters& letters) {
-  if (next == text.size()) return true;
-  for (int square = 0; square < SquareCount; ++square) {
-    if (letters[static_cast<std::size_t>(square)] != std::string(1, text[next])) continue;
-    if (Holds(path, square) || (!path.empty() && !AreNeighbours(path.back(), square))) continue;
-    path.push_back(square);
-    if (Extend(path, text, next + 1, letters)) return true;
-    path.pop_back();
+// The first path in square order that grows `fixed` by squares spelling
+// `text`. A plain walk would try exponentially many paths on a board of
+// repeated letters (a board of A's, say) before refusing a letter, so it
+// drops every beginning whose reachable free squares cannot hold the rest of
+// the text, and remembers the ends it has found to lead nowhere.
+class FirstPathSearch {
+ public:
+  FirstPathSearch(const std::string& text, const BoardLetters& letters) : text_(text) {
+    for (int square = 0; square < SquareCount; ++square) {
+      const std::string& letter = letters[static_cast<std::size_t>(square)];
+      squareLetters_[static_cast<std::size_t>(square)] =
+          letter.size() == 1 ? static_cast<unsigned char>(letter[0]) : NoLetter;
+    }
   }
-  return false;
-}
+
+  std::optional<SquarePath> From(const SquarePath& fixed) {
+    SquarePath path = fixed;
+    SquareSet used = 0;
+    for (int square : fixed) used |= Bit(square);
+    if (!Extend(path, used, 0)) return std::nullopt;
+    return path;
+  }
+
+ private:
+  static constexpr int NoLetter = -1;
+
+  bool Extend(SquarePath& path, SquareSet used, std::size_t next) {
+    if (next == text_.size()) return true;
+    const int last = path.empty() ? -1 : path.back();
+    const std::uint64_t state = used | static_cast<std::uint64_t>(last + 1) << SquareCount;
+    if (deadEnds_.count(state) || !RestFits(last, used, next)) return false;
+    const int letter = static_cast<unsigned char>(text_[next]);
+    for (int square = 0; square < SquareCount; ++square) {
+      if (squareLetters_[static_cast<std::size_t>(square)] != letter || (used & Bit(square)))
+        continue;
+      if (last != -1 && !AreNeighbours(last, square)) continue;
+      path.push_back(square);
+      if (Extend(path, used | Bit(square), next + 1)) return true;
+      path.pop_back();
+    }
+    deadEnds_.insert(state);
+    return false;
+  }
+
+  // Whether the free squares reachable from `last` hold every letter still to
+  // come, counted with repeats; from no square, every free square is reachable.
+  bool RestFits(int last, SquareSet used, std::size_t next) const {
+    SquareSet reachable = 0;
+    for (int square = 0; square < SquareCount; ++square) {
+      if (!(used & Bit(square)) && (last == -1 || AreNeighbours(last, square)))
+        reachable |= Bit(square);
+    }
+    for (SquareSet grown = 0; grown != reachable;) {
+      grown = reachable;
+      for (int square = 0; square < SquareCount; ++square) {
+        if (!(grown & Bit(square))) continue;
+        for (int other = 0; other < SquareCount; ++other) {
+          if (!(used & Bit(other)) && AreNeighbours(square, other)) reachable |= Bit(other);
+        }
+      }
+    }
+    std::array<int, 256> available{};
+    for (int square = 0; square < SquareCount; ++square) {
+      const int letter = squareLetters_[static_cast<std::size_t>(square)];
+      if ((reachable & Bit(square)) && letter != NoLetter) ++available[letter];
+    }
+    for (std::size_t i = next; i < text_.size(); ++i) {
+      if (--available[static_cast<unsigned char>(text_[i])] < 0) return false;
+    }
+    return true;
+  }
+
+  const std::string& text_;
+  std::array<int, SquareCount> squareLetters_{};
+  std::unordered_set<std::uint64_t> deadEnds_;
+};
 
 std::optional<SquarePath> FirstPath(const SquarePath& fixed, const std::string& typed,
                                     const BoardLetters& letters) {
-  SquarePath path = fixed;
-  if (!Extend(path, typed, 0, letters)) return std::nullopt;
-  return path;
+  return FirstPathSearch(typed, letters).From(fixed);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
 #include "TestBoards.h"
 
 namespace {
@@ -97,4 +101,60 @@ TEST(TypedWord, TakesBackTypedAndClickedLettersAndStopsWhenEmpty) {
   word.Clear();
   EXPECT_EQ(word.Shown(), SquarePath{});
   EXPECT_EQ(word.Text(TwoAs), "");
+}
+
+TEST(TypedWord, OnABoardOfOneLetterTakesEverySquareThenRefuses) {
+  const BoardLetters allA = BoardOf(std::string(SquareCount, 'A'));
+  TypedWord word = Typed(std::string(SquareCount, 'a'), allA);
+  EXPECT_EQ(word.Shown().size(), static_cast<std::size_t>(SquareCount));
+  EXPECT_FALSE(word.TypeLetter('A', allA));
+
+  // The B in the middle can only end a path that has used up every A.
+  BoardLetters middleB = allA;
+  middleB[SquareCount / 2] = "B";
+  word = Typed(std::string(SquareCount - 1, 'A') + "B", middleB);
+  EXPECT_EQ(word.Shown().back(), SquareCount / 2);
+  word.Clear();
+  ASSERT_TRUE(word.TypeLetter('B', middleB));
+  EXPECT_FALSE(word.TypeLetter('B', middleB));
+}
+
+namespace {
+
+// The literal rule: every path tried in square order, the first that spells `text`.
+bool LiteralFirstPath(SquarePath& path, const std::string& text, const BoardLetters& letters) {
+  if (path.size() == text.size()) return true;
+  for (int square = 0; square < SquareCount; ++square) {
+    const bool used = std::find(path.begin(), path.end(), square) != path.end();
+    const bool next =
+        path.empty() || (std::abs(square / BoardSize - path.back() / BoardSize) <= 1 &&
+                         std::abs(square % BoardSize - path.back() % BoardSize) <= 1);
+    if (used || !next || letters[square] != text.substr(path.size(), 1)) continue;
+    path.push_back(square);
+    if (LiteralFirstPath(path, text, letters)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(TypedWord, AgreesWithTheLiteralRuleOnDrawnBoards) {
+  PoolBoards boards(12);
+  std::mt19937 random(12);
+  for (int board = 0; board < 200; ++board) {
+    const BoardLetters letters = boards.Next();
+    TypedWord word;
+    std::string typed;
+    for (int key = 0; key < 8; ++key) {
+      // Mostly letters of the board, so that words grow.
+      const char letter = letters[random() % SquareCount][0];
+      SquarePath expected;
+      const bool spelt = LiteralFirstPath(expected, typed + letter, letters);
+      ASSERT_EQ(word.TypeLetter(letter, letters), spelt) << typed << letter;
+      if (!spelt) continue;
+      typed += letter;
+      ASSERT_EQ(word.Shown(), expected) << typed;
+    }
+  }
 }
