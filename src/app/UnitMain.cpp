@@ -1,8 +1,10 @@
 #include "UnitMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QScreen>
+#include <algorithm>
 #include <ctime>
 
 #include "ClockText.h"
@@ -54,6 +56,14 @@ QIcon GameIcon() {
   return icon;
 }
 
+SquarePath SquaresOf(const BoardPath& path) {
+  return {path.squares.begin(), path.squares.begin() + path.length};
+}
+
+bool OnPath(const SquarePath& path, int square) {
+  return std::find(path.begin(), path.end(), square) != path.end();
+}
+
 }  // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
@@ -94,6 +104,8 @@ void TFormMain::CreateControls() {
           Place(label, name.constData(), 8 + 40 * column, 40 + 40 * row, 32, 32);
     }
   }
+  const int squarePitch = LabelLit[0][1]->x() - LabelLit[0][0]->x();
+  PathOverlay = new BoardPathOverlay(this, LabelLit[0][0]->geometry(), squarePitch);
   LabelMaxLn =
       Place(new QLabel(QStringLiteral("Max. długość słów:"), this), "LabelMaxLn", 208, 240, 94, 13);
   ButtonSlownik = MakeButton(this, "ButtonSlownik", QStringLiteral("Słownik"), 8, 8, 57);
@@ -114,6 +126,8 @@ void TFormMain::CreateControls() {
   ButtonKomputer = MakeButton(this, "ButtonKomputer", QStringLiteral("Komputer"), 344, 240, 67);
   EditMaxWordLength =
       Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
+  TablePaths = new TablePathView(StringGridSlowa, PathOverlay);
+  Keys = new BoardKeys(this, EditMaxWordLength);
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
@@ -139,6 +153,11 @@ void TFormMain::WireEvents() {
   connect(TimerTime, &QTimer::timeout, this, guarded(&TFormMain::TimerTimeTimer));
   connect(EditMaxWordLength, &QLineEdit::textChanged, this,
           guarded(&TFormMain::EditMaxWordLengthChange));
+  connect(Keys, &BoardKeys::Letter, this,
+          [this](char letter) { RunGuarded([this, letter] { BoardKeyLetter(letter); }); });
+  connect(Keys, &BoardKeys::TakeBack, this, guarded(&TFormMain::BoardKeyTakeBack));
+  connect(Keys, &BoardKeys::Drop, this, guarded(&TFormMain::BoardKeyDrop));
+  connect(Keys, &BoardKeys::Submit, this, guarded(&TFormMain::BoardKeySubmit));
   for (auto& row : LabelLit) {
     for (TLetterLabel* label : row) {
       connect(label, &TLetterLabel::Click, this,
@@ -150,11 +169,14 @@ void TFormMain::WireEvents() {
 void TFormMain::ButtonLosujClick() {
   if (RunningWork == LongWork::Searching) StopLongWork = true;
   DrawBoard(Board, Random);
+  WordOnBoard.Clear();
   CurrentWord.clear();
   LastRow = -1;
   LastCol = -1;
   EditSlowo->clear();
   ResetTable(*StringGridSlowa);
+  TablePaths->Clear();
+  TablePaths->SetLettersHidden(false);
   TotalScore = 0;
   SecondsLeft = GameSeconds;
   PanelTime->SetCaption(ToQString(ClockText(SecondsLeft)));
@@ -174,9 +196,11 @@ void TFormMain::ButtonPauseClick() {
   if (TimerTime->isActive()) {
     SetTimerEnabled(false);
     ShowPattern(Board, PausePattern);
+    TablePaths->SetLettersHidden(true);
   } else {
     SetTimerEnabled(true);
     ShowPattern(Board, "");
+    TablePaths->SetLettersHidden(false);
   }
 }
 
@@ -199,6 +223,7 @@ void TFormMain::LabelLitClick(QObject* Sender) {
       if (!noWordYet && !adjacent) return;
       LastRow = row;
       LastCol = column;
+      WordOnBoard.AddClickedSquare(row * BoardSize + column);
       CurrentWord += square.Letter;
       EditSlowo->setText(ToQString(CurrentWord));
       square.Label->SetBackground(Yellow);
@@ -209,12 +234,14 @@ void TFormMain::LabelLitClick(QObject* Sender) {
 
 void TFormMain::SubmitWord() {
   const std::string word = CurrentWord;
+  const SquarePath path = WordOnBoard.Shown();
   if (!word.empty()) {
     PaintAllSquaresWhite();
     if (IsListed(*StringGridSlowa, word)) {
       ShowStatus(WordAlreadyListedMessage(word));
     } else {
       const int row = BeginScoredRow(*StringGridSlowa, word);
+      TablePaths->SetRowPath(row, path);
       ShowStatus(CheckingWordMessage(word));
       // Only the status line is repainted: handling clicks or commands here
       // could change the word or the table in the middle of the check.
@@ -230,6 +257,7 @@ void TFormMain::SubmitWord() {
   LastRow = -1;
   LastCol = -1;
   CurrentWord.clear();
+  WordOnBoard.Clear();
 }
 
 bool TFormMain::Contains(const std::string& word) const {
@@ -265,15 +293,17 @@ void TFormMain::ButtonKomputerClick() {
   FoundWords.clear();
   for (const ListedWord& word : result.listed) {
     FoundWords.push_back(word.text);
-    if (!CheckFoundWord(word.text, host)) return;
+    if (!CheckFoundWord(word, host)) return;
   }
   if (const auto closing = ClosingSearchStatus(result)) ShowStatus(*closing);
   ResetSearchMarks(Board);
   host.FinalPump();
 }
 
-bool TFormMain::CheckFoundWord(const std::string& word, PanelWorkHost& host) {
-  ShowStatus(ListFoundWord(word, *StringGridSlowa, TotalScore));
+bool TFormMain::CheckFoundWord(const ListedWord& word, PanelWorkHost& host) {
+  ShowStatus(ListFoundWord(word.text, *StringGridSlowa, TotalScore));
+  // The word's row is the one above the new total row.
+  TablePaths->SetRowPath(StringGridSlowa->RowCount() - 2, SquaresOf(word.path));
   host.PumpEvents();
   return !host.StopRequested();
 }
@@ -289,6 +319,11 @@ TFormMain::LongWorkScope::~LongWorkScope() {
 void TFormMain::BeginLongWork(LongWork kind) {
   RunningWork = kind;
   StopLongWork = false;
+  // Disabling the focused button would pass the focus on to the next control
+  // (the length box after "Komputer"); the window holds it meanwhile instead,
+  // so keys still reach the board.
+  FocusBeforeWork = focusWidget();
+  if (FocusBeforeWork == ButtonSlownik || FocusBeforeWork == ButtonKomputer) setFocus();
   ButtonSlownik->setEnabled(false);
   ButtonKomputer->setEnabled(false);
 }
@@ -298,7 +333,54 @@ void TFormMain::EndLongWork() {
   StopLongWork = false;
   ButtonSlownik->setEnabled(true);
   ButtonKomputer->setEnabled(true);
+  // Unless the player has moved the focus during the work.
+  if (FocusBeforeWork && focusWidget() == this) FocusBeforeWork->setFocus();
   if (ClosePending) close();
+}
+
+void TFormMain::BoardKeyLetter(char Letter) {
+  if (!TimerTime->isActive()) return;
+  const SquarePath before = WordOnBoard.Shown();
+  if (!WordOnBoard.TypeLetter(Letter, LettersOf(Board))) {
+    QApplication::beep();
+    return;
+  }
+  ShowWordInProgress(before);
+}
+
+void TFormMain::BoardKeyTakeBack() {
+  if (!TimerTime->isActive()) return;
+  const SquarePath before = WordOnBoard.Shown();
+  WordOnBoard.TakeBackLetter(LettersOf(Board));
+  ShowWordInProgress(before);
+}
+
+void TFormMain::BoardKeyDrop() {
+  if (!TimerTime->isActive()) return;
+  PaintAllSquaresWhite();
+  WordOnBoard.Clear();
+  ShowWordInProgress({});
+}
+
+void TFormMain::BoardKeySubmit() {
+  if (TimerTime->isActive()) SubmitWord();
+}
+
+void TFormMain::ShowWordInProgress(const SquarePath& shownBefore) {
+  const SquarePath& shown = WordOnBoard.Shown();
+  auto paint = [this](int square, TColor color) {
+    Board[square / BoardSize][square % BoardSize].Label->SetBackground(color);
+  };
+  for (int square : shownBefore) {
+    if (!OnPath(shown, square)) paint(square, White);
+  }
+  for (int square : shown) {
+    if (!OnPath(shownBefore, square)) paint(square, Yellow);
+  }
+  CurrentWord = WordOnBoard.Text(LettersOf(Board));
+  LastRow = shown.empty() ? -1 : shown.back() / BoardSize;
+  LastCol = shown.empty() ? -1 : shown.back() % BoardSize;
+  EditSlowo->setText(ToQString(CurrentWord));
 }
 
 void TFormMain::FormClose() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -11,12 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "BoardKeys.h"
+#include "BoardPathOverlay.h"
+#include "BoardSearchResult.h"
 #include "LcgRandom.h"
 #include "LetterBoard.h"
 #include "PanelWorkHost.h"
 #include "TLetterLabel.h"
 #include "TPanel.h"
 #include "TStringGrid.h"
+#include "TablePathView.h"
+#include "TypedWord.h"
 #include "WordList.h"
 
 class TFormMain : public QWidget {
@@ -62,6 +68,12 @@ class TFormMain : public QWidget {
   void ButtonKomputerClick();
   void FormClose();
 
+  // Keys that build words, from whichever control has the focus (BoardKeys).
+  void BoardKeyLetter(char Letter);
+  void BoardKeyTakeBack();
+  void BoardKeyDrop();
+  void BoardKeySubmit();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -89,7 +101,10 @@ class TFormMain : public QWidget {
 
   void SubmitWord();
   // Lists one word the computer found; false when the search must stop.
-  bool CheckFoundWord(const std::string& word, PanelWorkHost& host);
+  bool CheckFoundWord(const ListedWord& word, PanelWorkHost& host);
+  // Repaints the squares that left or joined the word's shown path, and the
+  // word's fields and edit box, after a key changed the word.
+  void ShowWordInProgress(const SquarePath& shownBefore);
   bool Contains(const std::string& word) const;
 
   void ShowStatus(const std::string& text);
@@ -97,6 +112,14 @@ class TFormMain : public QWidget {
   void PaintAllSquaresWhite();
 
   LcgRandom Random;
+  // The word being built, square by square; CurrentWord, LastRow and LastCol
+  // follow the path it shows.
+  TypedWord WordOnBoard;
+  BoardPathOverlay* PathOverlay = nullptr;
+  TablePathView* TablePaths = nullptr;
+  BoardKeys* Keys = nullptr;
+  // Where the focus was when long work began, to give it back when it ends.
+  QPointer<QWidget> FocusBeforeWork;
   LongWork RunningWork = LongWork::None;
   bool StopLongWork = false;
   bool ClosePending = false;

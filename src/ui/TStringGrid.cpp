@@ -20,7 +20,12 @@ TStringGrid::TStringGrid(QWidget* parent, const QList<int>& columnWidths, int ro
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::NoSelection);
+  // A selected row shows its word's path on the board.
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab follows the window's tab order instead of moving between cells, or a
+  // keyboard user could never leave the table.
+  setTabKeyNavigation(false);
   setWordWrap(false);
 }
 

@@ -1,6 +1,7 @@
 // A seeded random player plays a thousand whole games on the real window:
-// new games, clicks anywhere, submissions, pauses, changes of the maximum
-// length, loads and searches, and commands in the middle of those. After
+// new games, clicks anywhere, typed letters and keys, submissions, pauses,
+// changes of the maximum length, loads and searches, and commands in the
+// middle of those. After
 // every step the game's invariants must hold. A failure names its seed:
 // WIRDEL_STRESS_SEED=N replays that game alone.
 #include <QFile>
@@ -46,13 +47,14 @@ class StressGuiTest : public WindowFixture {
   void PlayGame(unsigned seed);
   void Step(bool duringLongWork);
   void Click(int row, int column);
+  void PressBoardKey();
   std::optional<std::string> BrokenInvariant() const;
 
   TempDir folder;
   CurrentDirectory inFolder;
   MessageBoxAnswerer answerer;
   std::mt19937 random;
-  std::set<int> wordSquares;  // squares clicked into the word in progress
+  std::set<int> wordSquares;  // squares clicked or typed into the word in progress
   int depth = 0;
 };
 
@@ -67,11 +69,32 @@ void StressGuiTest::Click(int row, int column) {
   if (form->CurrentWord.empty()) wordSquares.clear();
 }
 
+// A letter of the board (mostly taken), any letter A to Z in either case, or
+// one of the keys that take back, drop or submit the word.
+void StressGuiTest::PressBoardKey() {
+  static const Qt::Key WordKeys[] = {Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return};
+  const int pick = Roll(random, 10);
+  if (pick < 3) {
+    Key(WordKeys[pick]);
+  } else if (pick < 8) {
+    Type(ToQString(form->Board[Roll(random, 5)][Roll(random, 5)].Letter));
+  } else {
+    Type(QString(QChar((pick == 8 ? 'a' : 'A') + Roll(random, 26))));
+  }
+  // The typed path may move: any square it now shows yellow is in the word.
+  for (int square = 0; square < 25; ++square) {
+    if (Background(square / 5, square % 5) == QColor(Qt::yellow)) wordSquares.insert(square);
+  }
+  if (form->CurrentWord.empty()) wordSquares.clear();
+}
+
 void StressGuiTest::Step(bool duringLongWork) {
   static const char* const Lengths[] = {"5", "3", "1", "0", "-2", "8", "$C", "25", "x", ""};
   const int action = Roll(random, 100);
-  if (action < 55) {
+  if (action < 40) {
     Click(Roll(random, 5), Roll(random, 5));
+  } else if (action < 55) {
+    PressBoardKey();
   } else if (action < 75) {
     Tick();
   } else if (action < 80) {
@@ -112,6 +135,13 @@ std::optional<std::string> StressGuiTest::BrokenInvariant() const {
   if (!form->CurrentWord.empty() &&
       ToCp1250(Find<QLineEdit>("EditSlowo")->text()) != form->CurrentWord) {
     return "EditSlowo does not show the word in progress";
+  }
+  if (form->CurrentWord.empty() != (form->LastRow == -1 && form->LastCol == -1)) {
+    return "LastRow and LastCol disagree with the word in progress";
+  }
+  if (form->LastRow != -1 &&
+      form->Board[form->LastRow][form->LastCol].Letter.back() != form->CurrentWord.back()) {
+    return "the last square's letter does not end the word in progress";
   }
   if (Clock() != QString::fromStdString(ClockText(form->SecondsLeft))) return "clock text";
   if (!Find<QPushButton>("ButtonSlownik")->isEnabled()) return "Słownik left disabled";

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 QString WindowFixture::Cell(int column, int row) const {
@@ -54,4 +56,11 @@ void WindowFixture::ExpectConsistentTable() const {
     EXPECT_EQ(Cell(2, last), QString::number(sum));
   }
   EXPECT_EQ(form->TotalScore, sum);
+}
+
+void WindowFixture::Type(const QString& text, QWidget* target) const {
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(target ? target : form.get(), &press);
+  }
 }

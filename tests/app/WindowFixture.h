@@ -1,5 +1,5 @@
 // A real game window for one test, with helpers that act as a player would:
-// clicking squares and buttons, letting clock ticks arrive, reading texts back.
+// clicking squares and buttons, typing, letting clock ticks arrive, reading texts back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,6 +41,12 @@ class WindowFixture : public ::testing::Test {
   }
   void Press(const char* button) const {
     QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+  }
+  // Each character as a key press with that text, as a keyboard sends it, to
+  // `target` or else the window.
+  void Type(const QString& text, QWidget* target = nullptr) const;
+  void Key(Qt::Key key, QWidget* target = nullptr) const {
+    QTest::keyClick(target ? target : form.get(), key);
   }
   // One clock tick, delivered through the timer's own signal.
   void Tick() const { QMetaObject::invokeMethod(Find<QTimer>("TimerTime"), "timeout"); }

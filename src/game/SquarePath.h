@@ -1,0 +1,7 @@
+// A word's squares in the order they spell it, each numbered row * BoardSize +
+// column: what the board's overlay draws and the word table keeps per row.
+#pragma once
+
+#include <vector>
+
+using SquarePath = std::vector<int>;
