@@ -71,6 +71,10 @@ unsigned char UpperCase1250(unsigned char byte) {
   return ToUpper[byte];
 }
 
-void UpperCase1250InPlace(std::string& text) {
+void UpperCase1250InPlace(std::span<char> text) {
   for (char& c : text) c = static_cast<char>(ToUpper[static_cast<unsigned char>(c)]);
+}
+
+void UpperCase1250InPlace(std::string& text) {
+  UpperCase1250InPlace(std::span(text));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 char16_t Cp1250ToUnicode(unsigned char byte);
@@ -12,4 +13,5 @@ char16_t Cp1250ToUnicode(unsigned char byte);
 std::optional<unsigned char> UnicodeToCp1250(char16_t codePoint);
 
 unsigned char UpperCase1250(unsigned char byte);
+void UpperCase1250InPlace(std::span<char> text);
 void UpperCase1250InPlace(std::string& text);
