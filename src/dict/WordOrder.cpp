@@ -102,16 +102,29 @@ class WordSorter {
       keys_[i] = letters_.FourAt(Word(i), run.depth);
   }
 
-  // The keys of a run sorted here are not read again, so only the offsets move.
+  // Where a run's keys hold the letters from its depth on (the letters before those in the
+  // keys are the run's shared prefix), the keys order most pairs without reading the words; the
+  // words' letters after the keys settle ties. Offsets and keys move together.
   void InsertionSort(const Run& run) {
+    const bool keyed = run.keyLetter != 0;
+    const std::size_t restFrom = keyed ? run.depth - run.keyLetter + LettersPerKey : run.depth;
+    auto after = [&](std::size_t index, std::uint32_t offset, std::uint32_t key) {
+      if (keyed && keys_[index] != key) return keys_[index] > key;
+      // Equal keys ending in 0 are of words that ended within them: equal words.
+      if (keyed && (key & 0xFF) == 0) return false;
+      return CompareBy(letters_, Word(index).substr(restFrom),
+                       StoredWordAt(bytes_ + offset).substr(restFrom)) > 0;
+    };
     for (std::size_t i = run.first + 1; i < run.last; ++i) {
       const std::uint32_t offset = offsets_[i];
-      const std::string_view rest = StoredWordAt(bytes_ + offset).substr(run.depth);
+      const std::uint32_t key = keys_[i];
       std::size_t j = i;
-      for (; j > run.first && CompareBy(letters_, Word(j - 1).substr(run.depth), rest) > 0; --j) {
+      for (; j > run.first && after(j - 1, offset, key); --j) {
         offsets_[j] = offsets_[j - 1];
+        keys_[j] = keys_[j - 1];
       }
       offsets_[j] = offset;
+      keys_[j] = key;
     }
   }
 
@@ -120,24 +133,31 @@ class WordSorter {
   void SplitByLetter(const Run& run) {
     const unsigned shift = 8 * (LettersPerKey - 1 - run.keyLetter);
     auto letterOf = [shift](std::uint32_t key) { return (key >> shift) & 0xFF; };
+    // A run deep in the list has few letters, so only those from its lowest to its highest are
+    // gone through.
     std::array<std::size_t, 256> counts{};
-    for (std::size_t i = run.first; i < run.last; ++i) ++counts[letterOf(keys_[i])];
+    unsigned lowest = 255, highest = 0;
+    for (std::size_t i = run.first; i < run.last; ++i) {
+      const unsigned letter = letterOf(keys_[i]);
+      ++counts[letter];
+      lowest = std::min(lowest, letter);
+      highest = std::max(highest, letter);
+    }
     const unsigned nextKeyLetter = (run.keyLetter + 1) % LettersPerKey;
-    const unsigned firstLetter = letterOf(keys_[run.first]);
-    if (counts[firstLetter] == run.last - run.first) {
-      if (firstLetter != 0) pending_.push_back({run.first, run.last, run.depth + 1, nextKeyLetter});
+    if (lowest == highest) {
+      if (lowest != 0) pending_.push_back({run.first, run.last, run.depth + 1, nextKeyLetter});
       return;
     }
-    std::array<std::size_t, 256> next{};
-    std::array<std::size_t, 256> end{};
+    std::array<std::size_t, 256> next;
+    std::array<std::size_t, 256> end;
     std::size_t position = run.first;
-    for (unsigned letter = 0; letter < 256; ++letter) {
+    for (unsigned letter = lowest; letter <= highest; ++letter) {
       next[letter] = position;
       position += counts[letter];
       end[letter] = position;
     }
     // Moves every entry into the slots of its letter, following cycles of displaced entries.
-    for (unsigned letter = 0; letter < 256; ++letter) {
+    for (unsigned letter = lowest; letter <= highest; ++letter) {
       while (next[letter] < end[letter]) {
         std::uint32_t offset = offsets_[next[letter]];
         std::uint32_t key = keys_[next[letter]];
@@ -151,7 +171,7 @@ class WordSorter {
         ++next[letter];
       }
     }
-    for (unsigned letter = 1; letter < 256; ++letter) {
+    for (unsigned letter = std::max(lowest, 1u); letter <= highest; ++letter) {
       if (counts[letter] > 1) {
         pending_.push_back(
             {end[letter] - counts[letter], end[letter], run.depth + 1, nextKeyLetter});
