@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the line reader and the dictionary loader, and
 // checks both against a plain model of the line-end rules: every line's
-// text, stored part and consumed count, and the loader's counts and words.
+// text, stored part and consumed count, copied or viewed, and the loader's counts and words.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CodePage1250.h"
@@ -87,14 +88,22 @@ void CheckReader(const std::string& bytes, const std::vector<ModelLine>& model, 
   Check(file.Open(ScratchFile(), "r", false));
   Check(file.GetSize() == static_cast<std::int64_t>(bytes.size()));
   std::vector<char> buffer(max + 1);
+  // Copies and views in turn, so that each reads on from the other.
+  bool view = false;
   for (const ModelLine& line : model) {
     std::fill(buffer.begin(), buffer.end(), '\x7F');
-    const std::int64_t consumed = file.ReadLine(buffer.data(), max);
-    Check(consumed == line.consumed);
     const std::size_t stored = std::min(line.text.size(), max);
-    Check(std::equal(line.text.begin(), line.text.begin() + static_cast<std::ptrdiff_t>(stored),
-                     buffer.begin()));
-    if (line.ended) Check(buffer[stored] == '\0');
+    if (view) {
+      const TFile::Line viewed = file.ReadLineView(buffer.data(), max);
+      Check(viewed.consumed == line.consumed);
+      Check(viewed.text == std::string_view(line.text).substr(0, stored));
+    } else {
+      Check(file.ReadLine(buffer.data(), max) == line.consumed);
+      Check(std::equal(line.text.begin(), line.text.begin() + static_cast<std::ptrdiff_t>(stored),
+                       buffer.begin()));
+      if (line.ended) Check(buffer[stored] == '\0');
+    }
+    view = !view;
   }
   Check(file.ReadLine(buffer.data(), max) == 0);
   Check(!file.ReadFailed());

@@ -1,6 +1,8 @@
 #include "CodePage1250.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -32,9 +34,11 @@ constexpr std::array<char16_t, 256> ToUnicode = {
     0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+}  // namespace
+
 // Upper-case form of every byte within the code page; bytes whose upper case
 // lies outside it (such as the German sharp s) stay as they are.
-constexpr std::array<unsigned char, 256> ToUpper = {
+const std::array<unsigned char, 256> UpperCase1250Table = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
     0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
     0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
@@ -53,8 +57,6 @@ constexpr std::array<unsigned char, 256> ToUpper = {
     0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xF7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xFF,
 };
 
-}  // namespace
-
 char16_t Cp1250ToUnicode(unsigned char byte) {
   return ToUnicode[byte];
 }
@@ -67,10 +69,26 @@ std::optional<unsigned char> UnicodeToCp1250(char16_t codePoint) {
   return std::nullopt;
 }
 
-unsigned char UpperCase1250(unsigned char byte) {
-  return ToUpper[byte];
+// Eight bytes at a time while they are ASCII, as most of a word list is: a byte from 'a' to 'z'
+// loses its 0x20 bit. Added to an ASCII byte, 0x80 - 'a' sets the byte's high bit exactly when it
+// is 'a' or above, and 0x80 - 'z' - 1 when it is above 'z'; neither sum carries into the next byte.
+void UpperCase1250InPlace(std::span<char> text) {
+  constexpr std::uint64_t Ones = 0x0101010101010101;
+  constexpr std::uint64_t HighBits = Ones * 0x80;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + at, 8);
+    if ((eight & HighBits) != 0) break;
+    const std::uint64_t lower =
+        (eight + Ones * (0x80 - 'a')) & ~(eight + Ones * (0x80 - 'z' - 1)) & HighBits;
+    eight -= lower >> 2;
+    std::memcpy(text.data() + at, &eight, 8);
+  }
+  for (char& c : text.subspan(at))
+    c = static_cast<char>(UpperCase1250(static_cast<unsigned char>(c)));
 }
 
 void UpperCase1250InPlace(std::string& text) {
-  for (char& c : text) c = static_cast<char>(ToUpper[static_cast<unsigned char>(c)]);
+  UpperCase1250InPlace(std::span(text));
 }

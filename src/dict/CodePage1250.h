@@ -3,7 +3,9 @@
 // text everywhere else; only the window converts, and only through here.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 char16_t Cp1250ToUnicode(unsigned char byte);
@@ -11,5 +13,12 @@ char16_t Cp1250ToUnicode(unsigned char byte);
 // The byte for a Unicode code point, or nothing when the code page lacks it.
 std::optional<unsigned char> UnicodeToCp1250(char16_t codePoint);
 
-unsigned char UpperCase1250(unsigned char byte);
+// The upper-case form of every byte, behind UpperCase1250, which is inline because the word
+// list's binary searches and sort call it for every letter they compare.
+extern const std::array<unsigned char, 256> UpperCase1250Table;
+
+inline unsigned char UpperCase1250(unsigned char byte) {
+  return UpperCase1250Table[byte];
+}
+void UpperCase1250InPlace(std::span<char> text);
 void UpperCase1250InPlace(std::string& text);

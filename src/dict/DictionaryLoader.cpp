@@ -1,9 +1,7 @@
 #include "DictionaryLoader.h"
 
-#include <algorithm>
 #include <string_view>
 
-#include "CodePage1250.h"
 #include "TFile.h"
 
 namespace {
@@ -20,18 +18,6 @@ std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// The text ReadLine stored, `count` being the bytes the line consumed. A line end is at most
-// three bytes (CR, LF and NUL once each), so the text's NUL is among the last four places up to
-// min(count, limit), and found without scanning the line. A last line without a line end has no
-// NUL of its own, so one goes there.
-std::string_view LineText(char* line, std::int64_t count) {
-  const auto stored = static_cast<std::size_t>(std::min<std::int64_t>(count, LineTextLimit));
-  line[stored] = '\0';
-  std::size_t length = stored > 3 ? stored - 3 : 0;
-  while (line[length] != '\0') ++length;
-  return {line, length};
 }
 
 std::string ProgressText(std::int64_t consumed, std::int64_t size) {
@@ -66,20 +52,16 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
   const std::int64_t size = file.GetSize();
   std::int64_t consumed = 0;
   std::int64_t lines = 0;
-  char line[LineTextLimit + 1];
-  std::string word;
+  char buffer[LineTextLimit + 1];
   for (;;) {
-    const std::int64_t count = file.ReadLine(line, LineTextLimit);
+    const TFile::Line line = file.ReadLineView(buffer, LineTextLimit);
     if (file.ReadFailed()) return Abandon(into, DictionaryLoadOutcome::ReadFailed, lines);
-    if (count <= 0) break;
-    const std::string_view text = TrimBlanks(LineText(line, count));
-    if (static_cast<std::int64_t>(text.size()) <= maxWordLength) {
-      word.assign(text);
-      UpperCase1250InPlace(word);
-      if (!into.Add(word)) return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
-    }
+    if (line.consumed <= 0) break;
+    const std::string_view word = TrimBlanks(line.text);
+    if (static_cast<std::int64_t>(word.size()) <= maxWordLength && !into.AddUpperCase(word))
+      return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
     ++lines;
-    consumed += count;
+    consumed += line.consumed;
     if (lines % LinesPerProgressReport == 0 &&
         ReportAndAskStop(host, ProgressText(consumed, size))) {
       return Abandon(into, DictionaryLoadOutcome::Stopped, lines);

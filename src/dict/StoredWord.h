@@ -22,6 +22,8 @@ inline void StoreWord(unsigned char* at, std::string_view word) {
 }
 
 inline std::string_view StoredWordAt(const unsigned char* at) {
+  // Every word shorter than 128 bytes, so every real word, has a length of one byte.
+  if (*at < 0x80) return {reinterpret_cast<const char*>(at + 1), *at};
   std::size_t length = 0;
   unsigned shift = 0;
   unsigned char byte = 0;

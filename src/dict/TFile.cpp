@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -43,17 +44,16 @@ int OpenRegularFileAlone(const std::string& name, int flags) {
 // The line-end bytes, as bits of one mask, so that "each at most once" is a bit test.
 constexpr unsigned Cr = 1, Lf = 2, Nul = 4;
 
+constexpr std::array<unsigned char, 256> LineEndBits = [] {
+  std::array<unsigned char, 256> bits{};
+  bits['\r'] = Cr;
+  bits['\n'] = Lf;
+  bits['\0'] = Nul;
+  return bits;
+}();
+
 unsigned LineEndBit(unsigned char byte) {
-  switch (byte) {
-    case '\r':
-      return Cr;
-    case '\n':
-      return Lf;
-    case '\0':
-      return Nul;
-    default:
-      return 0;
-  }
+  return LineEndBits[byte];
 }
 
 // How many leading bytes can be passed over eight at a time: a word of eight bytes of 14 or
@@ -76,6 +76,33 @@ std::size_t SkipWordsWithoutLowBytes(std::span<const unsigned char> bytes) {
   return skipped;
 }
 
+// How many bytes at the front of `bytes` are text, before the first line-end byte.
+std::size_t TextLength(std::span<const unsigned char> bytes) {
+  std::size_t length = SkipWordsWithoutLowBytes(bytes);
+  while (length < bytes.size() && LineEndBit(bytes[length]) == 0) ++length;
+  return length;
+}
+
+// Where the line at the front of `bytes` ends: its text length and all the bytes it consumes.
+struct LineExtent {
+  std::size_t text;
+  std::size_t consumed;
+};
+
+// The line at the front of `bytes` when they hold all of it and the byte after it, which alone
+// shows where its line end stops; none otherwise.
+std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> bytes) {
+  const std::size_t text = TextLength(bytes);
+  unsigned seen = 0;
+  std::size_t end = text;
+  for (; end < bytes.size(); ++end) {
+    const unsigned bit = LineEndBit(bytes[end]);
+    if (bit == 0 || (seen & bit) != 0) return LineExtent{text, end};
+    seen |= bit;
+  }
+  return std::nullopt;
+}
+
 // Builds one line from the bytes of the file, handed over a cached block at a time.
 class LineSplitter {
  public:
@@ -89,7 +116,7 @@ class LineSplitter {
       taken = TakeText(bytes);
       if (taken == bytes.size()) return taken;
       ended_ = true;
-      buffer_[std::min<std::uint64_t>(consumed_, max_)] = '\0';
+      buffer_[Stored()] = '\0';
     }
     for (; taken < bytes.size(); ++taken) {
       const unsigned bit = LineEndBit(bytes[taken]);
@@ -101,22 +128,27 @@ class LineSplitter {
   }
 
   std::int64_t Consumed() const { return static_cast<std::int64_t>(consumed_); }
+  // The stored text, so far or whole.
+  std::string_view Text() const { return {buffer_, static_cast<std::size_t>(Stored())}; }
 
  private:
   std::size_t TakeText(std::span<const unsigned char> bytes) {
-    std::size_t length = SkipWordsWithoutLowBytes(bytes);
-    while (length < bytes.size() && LineEndBit(bytes[length]) == 0) ++length;
+    const std::size_t length = TextLength(bytes);
     if (consumed_ < max_) {
       const std::size_t room = static_cast<std::size_t>(max_ - consumed_);
       std::memcpy(buffer_ + consumed_, bytes.data(), std::min(length, room));
     }
     consumed_ += length;
+    textLength_ = consumed_;
     return length;
   }
+
+  std::uint64_t Stored() const { return std::min(textLength_, max_); }
 
   char* buffer_;
   std::uint64_t max_;
   std::uint64_t consumed_ = 0;
+  std::uint64_t textLength_ = 0;
   bool ended_ = false;
   unsigned seen_ = 0;
 };
@@ -188,14 +220,32 @@ unsigned char TFile::ReadCharFromFile() {
 std::int64_t TFile::ReadLine(char* buffer, std::size_t max, std::int64_t start) {
   if (handle_ == -1) return 0;
   if (start != -1) position_ = start;
+  return SplitLine(buffer, max).consumed;
+}
+
+TFile::Line TFile::ReadLineView(char* buffer, std::size_t max) {
+  if (handle_ == -1) return {};
+  const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
+  const std::optional<LineExtent> line = WholeLineIn(bytes);
+  if (!line) return SplitLine(buffer, max);
+  // As SplitLine leaves things for a line that ends inside the bytes it reads. Those come from
+  // the same fetched bytes whichever block is cached, so the block is left as it is.
+  atEnd_ = false;
+  const auto consumed = static_cast<std::int64_t>(line->consumed);
+  position_ += consumed;
+  readPos_ += consumed + 1;
+  return {{reinterpret_cast<const char*>(bytes.data()), std::min(line->text, max)}, consumed};
+}
+
+// The same reads, position and end flag as reading byte by byte with ReadChar, a block at once.
+TFile::Line TFile::SplitLine(char* buffer, std::size_t max) {
   LineSplitter line(buffer, max);
-  // The same reads, position and end flag as reading byte by byte with ReadChar, a block at once.
   for (;;) {
     const std::span<const unsigned char> bytes = CachedBytesAt(position_);
     atEnd_ = bytes.empty();
     if (atEnd_) {
       ++position_;
-      return line.Consumed();
+      return {line.Text(), line.Consumed()};
     }
     const std::size_t taken = line.Take(bytes);
     const auto advance = static_cast<std::int64_t>(taken);
@@ -203,7 +253,7 @@ std::int64_t TFile::ReadLine(char* buffer, std::size_t max, std::int64_t start) 
     readPos_ += advance;
     if (taken < bytes.size()) {
       ++readPos_;  // the first byte of the next line was read, then given back
-      return line.Consumed();
+      return {line.Text(), line.Consumed()};
     }
   }
 }
@@ -214,6 +264,13 @@ std::span<const unsigned char> TFile::CachedBytesAt(std::int64_t offset) {
   const std::int64_t end = std::min(blockStart_ + blockFill_, size_);
   if (offset >= end) return {};
   return {block_ + (offset - blockStart_), static_cast<std::size_t>(end - offset)};
+}
+
+std::span<const unsigned char> TFile::FetchedBytesAt(std::int64_t offset) const {
+  if (fetchedStart_ == -1 || offset < fetchedStart_ || offset >= fetchedStart_ + fetchedFill_)
+    return {};
+  const auto skipped = static_cast<std::size_t>(offset - fetchedStart_);
+  return std::span(fetched_.data(), static_cast<std::size_t>(fetchedFill_)).subspan(skipped);
 }
 
 bool TFile::BlockHolds(std::int64_t offset, std::int64_t count) const {

@@ -32,6 +32,17 @@ class TFile {
   // NUL if the line has a line end; returns the bytes the line consumed, 0 at the end of the file.
   std::int64_t ReadLine(char* buffer, std::size_t max, std::int64_t start = -1);
 
+  // A line as ReadLine(buffer, max) with start -1 reads it: `text` is the stored part of its
+  // text and `consumed` the bytes it consumed. The text is read in place in the cache when the
+  // cache holds the whole line, else stored in `buffer` (`max` + 1 bytes); either way it lasts
+  // until the next read. Spares a loader that only looks at each line a copy and a search for
+  // the NUL.
+  struct Line {
+    std::string_view text;
+    std::int64_t consumed = 0;
+  };
+  Line ReadLineView(char* buffer, std::size_t max);
+
   // Whether the last ReadChar or ReadLine found no byte where it looked.
   bool AtEnd() const { return atEnd_; }
   // Whether the system failed a read since Open: the data stopped early, not at the end.
@@ -46,9 +57,12 @@ class TFile {
   static constexpr std::int64_t FetchSize = 64 * BlockSize;
 
   unsigned char ReadCharFromFile();
+  Line SplitLine(char* buffer, std::size_t max);
   // The cached bytes from `offset` up to the end of its block (or of the file), fetching the
   // block when the cache does not hold `offset`; empty when there is no byte to read there.
   std::span<const unsigned char> CachedBytesAt(std::int64_t offset);
+  // The fetched bytes from `offset` on; empty when the fetch does not hold `offset`.
+  std::span<const unsigned char> FetchedBytesAt(std::int64_t offset) const;
   bool BlockHolds(std::int64_t offset, std::int64_t count) const;
   void LoadBlock(std::int64_t offset);
   bool FetchHolds(std::int64_t offset) const;

@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "GrowingArray.h"
 
@@ -23,6 +26,8 @@ class WordList {
   // Appends the word; false, with the list unchanged, when the list cannot hold it (4 GiB of
   // word bytes, or no memory left).
   bool Add(std::string_view word);
+  // Appends the word upper-cased, as Add does.
+  bool AddUpperCase(std::string_view word);
   void Sort();
 
   std::size_t Count() const { return emptyCount_ + offsets_.Size(); }
@@ -36,14 +41,24 @@ class WordList {
   // the empty prefix; Narrow(range, depth, letter) keeps the entries of
   // `range` (which share their first `depth` letters) whose next letter is
   // `letter`; StartsExactly(range, depth) tells whether the range's first entry
-  // is the prefix itself, that is, the prefix is a word.
+  // is the prefix itself, that is, the prefix is a word. The first two letters
+  // are looked up in a table that Sort builds, the others binary searched.
   Range All() const { return {0, Count()}; }
   Range Narrow(Range within, std::size_t depth, char letter) const;
   bool StartsExactly(Range range, std::size_t depth) const;
 
  private:
+  // Where Add stored the word's letters; none when it could not.
+  std::optional<std::span<char>> Append(std::string_view word);
+  std::string_view NonEmpty(std::size_t index) const;
+  void IndexPrefixes();
+  Range KeyBlock(std::size_t firstKey, std::size_t lastKey, Range within) const;
+
   GrowingArray<unsigned char> bytes_;
   // Where each non-empty entry starts in bytes_.
   GrowingArray<std::uint32_t> offsets_;
   std::size_t emptyCount_ = 0;
+  // For each prefix key (PrefixKey in WordList.cpp), in key order, where the non-empty entries
+  // of that key or above start; empty while the list is not sorted.
+  std::vector<std::uint32_t> prefixStarts_;
 };

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <utility>
 #include <vector>
 
-#include "GrowingArray.h"
 #include "StoredWord.h"
 
 namespace {
@@ -71,17 +69,30 @@ struct Run {
 
 // An in-place MSD radix sort (American flag sort) of the offsets, run by run from an explicit
 // stack, so that long shared prefixes cost no call depth. Beside each offset it keeps the keys of
-// four letters, so a word is read once every four levels rather than at every level.
+// four letters, so a word is read once every four levels rather than at every level. The first
+// letters split the whole list with a byte each instead; the keys are then held for one first
+// letter's entries at a time, so they take the memory of the largest first letter's share.
 class WordSorter {
  public:
   WordSorter(const unsigned char* bytes, std::span<std::uint32_t> offsets)
-      : bytes_(bytes), offsets_(offsets) {
-    if (!keys_.Reserve(offsets.size())) throw std::bad_alloc();
-    keys_.Append(offsets.size());
-  }
+      : bytes_(bytes), offsets_(offsets) {}
 
   void Sort() {
-    pending_.push_back({0, offsets_.size(), 0, 0});
+    const std::array<std::size_t, 256> ends = SplitByFirstLetter();
+    for (unsigned letter = 1; letter < 256; ++letter) {
+      const std::size_t first = ends[letter - 1], last = ends[letter];
+      if (last - first < 2) continue;
+      keysFrom_ = first;
+      keys_.assign(last - first, 0);
+      SortRuns({first, last, 1, 0});
+    }
+  }
+
+ private:
+  std::uint32_t& Key(std::size_t index) { return keys_[index - keysFrom_]; }
+
+  void SortRuns(const Run& whole) {
+    pending_.push_back(whole);
     while (!pending_.empty()) {
       const Run run = pending_.back();
       pending_.pop_back();
@@ -94,74 +105,121 @@ class WordSorter {
     }
   }
 
- private:
   std::string_view Word(std::size_t index) const { return StoredWordAt(bytes_ + offsets_[index]); }
 
   void LoadKeys(const Run& run) {
-    for (std::size_t i = run.first; i < run.last; ++i)
-      keys_[i] = letters_.FourAt(Word(i), run.depth);
+    for (std::size_t i = run.first; i < run.last; ++i) Key(i) = letters_.FourAt(Word(i), run.depth);
   }
 
-  // The keys of a run sorted here are not read again, so only the offsets move.
+  // Where a run's keys hold the letters from its depth on (the letters before those in the
+  // keys are the run's shared prefix), the keys order most pairs without reading the words; the
+  // words' letters after the keys settle ties. Offsets and keys move together.
   void InsertionSort(const Run& run) {
+    const bool keyed = run.keyLetter != 0;
+    const std::size_t restFrom = keyed ? run.depth - run.keyLetter + LettersPerKey : run.depth;
+    auto after = [&](std::size_t index, std::uint32_t offset, std::uint32_t key) {
+      if (keyed && Key(index) != key) return Key(index) > key;
+      // Equal keys ending in 0 are of words that ended within them: equal words.
+      if (keyed && (key & 0xFF) == 0) return false;
+      return CompareBy(letters_, Word(index).substr(restFrom),
+                       StoredWordAt(bytes_ + offset).substr(restFrom)) > 0;
+    };
     for (std::size_t i = run.first + 1; i < run.last; ++i) {
       const std::uint32_t offset = offsets_[i];
-      const std::string_view rest = StoredWordAt(bytes_ + offset).substr(run.depth);
+      const std::uint32_t key = Key(i);
       std::size_t j = i;
-      for (; j > run.first && CompareBy(letters_, Word(j - 1).substr(run.depth), rest) > 0; --j) {
+      for (; j > run.first && after(j - 1, offset, key); --j) {
         offsets_[j] = offsets_[j - 1];
+        Key(j) = Key(j - 1);
       }
       offsets_[j] = offset;
+      Key(j) = key;
     }
+  }
+
+  // Groups the entries by their first letters, each entry's letter kept in a byte beside it
+  // while they move; returns where each letter's group ends, for every letter.
+  std::array<std::size_t, 256> SplitByFirstLetter() {
+    std::vector<unsigned char> firstLetters(offsets_.size());
+    for (std::size_t i = 0; i < offsets_.size(); ++i) firstLetters[i] = letters_(Word(i)[0]);
+    const Groups groups = Distribute(
+        {0, offsets_.size(), 0, 0},
+        [&](std::size_t index) -> unsigned char& { return firstLetters[index]; },
+        [](unsigned char letter) { return letter; });
+    std::array<std::size_t, 256> ends{};
+    std::size_t end = 0;
+    for (unsigned letter = 0; letter < 256; ++letter) ends[letter] = end += groups.counts[letter];
+    return ends;
   }
 
   // Groups the run by the letter at its depth and queues each group for the next letter. Words
   // ending here are all equal and stay in front, done.
   void SplitByLetter(const Run& run) {
     const unsigned shift = 8 * (LettersPerKey - 1 - run.keyLetter);
-    auto letterOf = [shift](std::uint32_t key) { return (key >> shift) & 0xFF; };
-    std::array<std::size_t, 256> counts{};
-    for (std::size_t i = run.first; i < run.last; ++i) ++counts[letterOf(keys_[i])];
+    const Groups groups = Distribute(
+        run, [this](std::size_t index) -> std::uint32_t& { return Key(index); },
+        [shift](std::uint32_t key) { return (key >> shift) & 0xFF; });
     const unsigned nextKeyLetter = (run.keyLetter + 1) % LettersPerKey;
-    const unsigned firstLetter = letterOf(keys_[run.first]);
-    if (counts[firstLetter] == run.last - run.first) {
-      if (firstLetter != 0) pending_.push_back({run.first, run.last, run.depth + 1, nextKeyLetter});
-      return;
-    }
-    std::array<std::size_t, 256> next{};
-    std::array<std::size_t, 256> end{};
-    std::size_t position = run.first;
-    for (unsigned letter = 0; letter < 256; ++letter) {
-      next[letter] = position;
-      position += counts[letter];
-      end[letter] = position;
-    }
-    // Moves every entry into the slots of its letter, following cycles of displaced entries.
-    for (unsigned letter = 0; letter < 256; ++letter) {
-      while (next[letter] < end[letter]) {
-        std::uint32_t offset = offsets_[next[letter]];
-        std::uint32_t key = keys_[next[letter]];
-        for (unsigned own = letterOf(key); own != letter; own = letterOf(key)) {
-          const std::size_t slot = next[own]++;
-          std::swap(offset, offsets_[slot]);
-          std::swap(key, keys_[slot]);
-        }
-        offsets_[next[letter]] = offset;
-        keys_[next[letter]] = key;
-        ++next[letter];
-      }
-    }
-    for (unsigned letter = 1; letter < 256; ++letter) {
-      if (counts[letter] > 1) {
-        pending_.push_back(
-            {end[letter] - counts[letter], end[letter], run.depth + 1, nextKeyLetter});
+    for (unsigned letter = std::max(groups.lowest, 1u); letter <= groups.highest; ++letter) {
+      if (groups.counts[letter] > 1) {
+        pending_.push_back({groups.ends[letter] - groups.counts[letter], groups.ends[letter],
+                            run.depth + 1, nextKeyLetter});
       }
     }
   }
 
+  // The run's entries grouped by letter: how many each letter has and where its group ends,
+  // for the letters from `lowest` to `highest` (all of them when they are one).
+  struct Groups {
+    std::array<std::size_t, 256> counts{};
+    std::array<std::size_t, 256> ends;
+    unsigned lowest = 255;
+    unsigned highest = 0;
+  };
+
+  // Moves every entry of the run into the slots of its letter, following cycles of displaced
+  // entries; keyAt(index) is the key that moves with the entry's offset and letterOf(key) its
+  // letter. A run deep in the list has few letters, so only those from its lowest to its highest
+  // are gone through.
+  template <typename KeyAt, typename LetterOf>
+  Groups Distribute(const Run& run, KeyAt keyAt, LetterOf letterOf) {
+    Groups groups;
+    for (std::size_t i = run.first; i < run.last; ++i) {
+      const unsigned letter = letterOf(keyAt(i));
+      ++groups.counts[letter];
+      groups.lowest = std::min(groups.lowest, letter);
+      groups.highest = std::max(groups.highest, letter);
+    }
+    std::array<std::size_t, 256> next;
+    std::size_t position = run.first;
+    for (unsigned letter = groups.lowest; letter <= groups.highest; ++letter) {
+      next[letter] = position;
+      position += groups.counts[letter];
+      groups.ends[letter] = position;
+    }
+    if (groups.lowest == groups.highest) return groups;
+    for (unsigned letter = groups.lowest; letter <= groups.highest; ++letter) {
+      while (next[letter] < groups.ends[letter]) {
+        std::uint32_t offset = offsets_[next[letter]];
+        auto key = keyAt(next[letter]);
+        for (unsigned own = letterOf(key); own != letter; own = letterOf(key)) {
+          const std::size_t slot = next[own]++;
+          std::swap(offset, offsets_[slot]);
+          std::swap(key, keyAt(slot));
+        }
+        offsets_[next[letter]] = offset;
+        keyAt(next[letter]) = key;
+        ++next[letter];
+      }
+    }
+    return groups;
+  }
+
   const unsigned char* bytes_;
   std::span<std::uint32_t> offsets_;
-  GrowingArray<std::uint32_t> keys_;
+  // The keys of the entries from keysFrom_ on.
+  std::vector<std::uint32_t> keys_;
+  std::size_t keysFrom_ = 0;
   std::vector<Run> pending_;
   LetterKeys letters_;
 };

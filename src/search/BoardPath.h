@@ -29,6 +29,13 @@ inline bool StartsBelow(const BoardPath& a, const BoardPath& b, int count) {
                                       b.squares.begin(), b.squares.begin() + count);
 }
 
+// Whether `path` begins with the squares of `prefix`.
+inline bool Begins(const BoardPath& prefix, const BoardPath& path) {
+  return prefix.length <= path.length &&
+         std::equal(prefix.squares.begin(), prefix.squares.begin() + prefix.length,
+                    path.squares.begin());
+}
+
 inline bool SameSquares(const BoardPath& a, const BoardPath& b) {
   return a.length == b.length &&
          std::equal(a.squares.begin(), a.squares.begin() + a.length, b.squares.begin());

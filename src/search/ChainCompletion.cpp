@@ -21,11 +21,25 @@ int MovesByUrgency(int end, SquareSet free, int (&moves)[8]) {
   return count;
 }
 
+// The first move MovesByUrgency would give, or -1 when there is none.
+int MostUrgentMove(int end, SquareSet free) {
+  int move = -1;
+  int fewest = 9;
+  for (SquareSet next = Neighbours(end) & free; next != 0; next &= next - 1) {
+    const int square = LowestSquare(next);
+    const int ways = SquaresIn(Neighbours(square) & free);
+    if (ways < fewest) {
+      move = square;
+      fewest = ways;
+    }
+  }
+  return move;
+}
+
 bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
   for (; remaining > 0; --remaining) {
-    int moves[8];
-    if (MovesByUrgency(end, AllSquares & ~visited, moves) == 0) return false;
-    end = moves[0];
+    end = MostUrgentMove(end, AllSquares & ~visited);
+    if (end < 0) return false;
     visited |= SquareBit(end);
   }
   return true;

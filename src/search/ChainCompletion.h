@@ -10,7 +10,8 @@
 class ChainCompletion {
  public:
   // Any length beyond 25 squares leaves every path without a chain.
-  explicit ChainCompletion(int chainLength) : chainLength_(chainLength) {}
+  explicit ChainCompletion(int chainLength)
+      : chainLength_(chainLength), memo_(chainLength >= LongChain ? StatesOfLongChains : 8) {}
 
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
@@ -19,6 +20,11 @@ class ChainCompletion {
   void CompleteFirst(BoardPath& path);
 
  private:
+  // Chains this long have tens of thousands of states asked about in a search, so their table
+  // starts at that size rather than growing to it a dozen times.
+  static constexpr int LongChain = 20;
+  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 16;
+
   bool Completable(SquareSet visited, int end, int remaining);
   bool Search(SquareSet visited, int end, int remaining);
   bool ExtendFirst(BoardPath& path);

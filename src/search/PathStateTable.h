@@ -4,6 +4,7 @@
 // longest chains ask about millions of states.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,6 +13,9 @@
 
 class PathStateTable {
  public:
+  // Room for about `states` states before the table first grows.
+  explicit PathStateTable(std::size_t states = 8) : slots_(std::bit_ceil(2 * states)) {}
+
   std::optional<bool> Find(SquareSet visited, int end) const;
   void Store(SquareSet visited, int end, bool answer);
   // Stores the state with a yes; false when it was there already.
@@ -21,6 +25,6 @@ class PathStateTable {
   std::size_t SlotOf(std::uint32_t key) const;
   void Grow();
 
-  std::vector<std::uint32_t> slots_ = std::vector<std::uint32_t>(16);
+  std::vector<std::uint32_t> slots_;
   std::size_t used_ = 0;
 };

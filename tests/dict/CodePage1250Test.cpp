@@ -53,3 +53,23 @@ TEST(CodePage1250, UpperCaseMatchesTheCLibrary) {
   UpperCase1250InPlace(word);
   EXPECT_EQ(word, "\xAF\xD3\xA3W");  // ŻÓŁW
 }
+
+// Texts are upper-cased eight ASCII bytes at a time: every byte, at every place in a text long
+// enough for that, next to ASCII letters and to bytes beyond ASCII, against the byte's own table.
+TEST(CodePage1250, UpperCasesTextsAsEachOfTheirBytes) {
+  for (const std::string& around : {std::string("azAZ`{@[09"), std::string("az\xB3\x9Fq")}) {
+    for (int byte = 0; byte < 256; ++byte) {
+      for (std::size_t place = 0; place < 20; place += 3) {
+        std::string text;
+        while (text.size() < 20) text += around;
+        text.resize(20);
+        text[place] = static_cast<char>(byte);
+        std::string expected = text;
+        for (char& c : expected)
+          c = static_cast<char>(UpperCase1250(static_cast<unsigned char>(c)));
+        UpperCase1250InPlace(text);
+        ASSERT_EQ(text, expected) << byte << " at " << place;
+      }
+    }
+  }
+}

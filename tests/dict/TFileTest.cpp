@@ -76,6 +76,21 @@ TEST_P(LineSplitting, GivesEachLineItsTextAndCount) {
   EXPECT_TRUE(file.AtEnd());
 }
 
+TEST_P(LineSplitting, ViewsEachLineItsStoredTextAndCount) {
+  const LineCase& c = GetParam();
+  TempDir dir;
+  TFile file;
+  ASSERT_TRUE(file.Open(dir.Write("lines.txt", c.bytes).string(), "r", false));
+  std::string buffer(c.max + 1, '#');
+  for (const Line& line : c.lines) {
+    const TFile::Line view = file.ReadLineView(buffer.data(), c.max);
+    EXPECT_EQ(view.consumed, line.consumed) << line.text;
+    EXPECT_EQ(view.text, line.text.substr(0, c.max));
+  }
+  EXPECT_EQ(file.ReadLineView(buffer.data(), c.max).consumed, 0);
+  EXPECT_TRUE(file.AtEnd());
+}
+
 INSTANTIATE_TEST_SUITE_P(TFile, LineSplitting, testing::ValuesIn(LineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -134,6 +149,38 @@ TEST(TFile, ReadLineMatchesReadingByteByByte) {
       ASSERT_EQ(count, ReadLineByteByByte(chars, slow.data(), max, position)) << position;
       ASSERT_EQ(fast, slow) << position;
       if (count == 0) break;
+    }
+    EXPECT_EQ(position, static_cast<std::int64_t>(bytes.size()));
+  }
+}
+
+// Views and copies taken in turn read on from each other exactly, and leave the reader where
+// reading byte by byte leaves it: the next ReadAt goes on from the same place.
+TEST(TFile, ReadLineViewMatchesReadingByteByByte) {
+  TempDir dir;
+  const std::string bytes = RandomLines(300000, 5);
+  for (const std::size_t max : {0u, 5u, 256u}) {
+    TFile lines, chars;
+    ASSERT_TRUE(lines.Open(dir.Write("lines", bytes).string(), "r", false));
+    ASSERT_TRUE(chars.Open(dir.Write("chars", bytes).string(), "r", false));
+    std::int64_t position = 0;
+    for (int turn = 0;; ++turn) {
+      std::string buffer(max + 1, '#'), slow(max + 2, '#');
+      const std::int64_t count = ReadLineByteByByte(chars, slow.data(), max, position);
+      if (turn % 3 == 2) {
+        ASSERT_EQ(lines.ReadLine(buffer.data(), max), count) << position;
+      } else {
+        const TFile::Line view = lines.ReadLineView(buffer.data(), max);
+        ASSERT_EQ(view.consumed, count) << position;
+        // The random lines' text holds neither a NUL nor a '#'.
+        ASSERT_EQ(view.text,
+                  slow.substr(0, std::min(max, slow.find_first_of(std::string("\0#", 2)))))
+            << position;
+      }
+      if (count == 0) break;
+      char next[2] = {}, expected[2] = {};
+      ASSERT_EQ(lines.ReadAt(next, 2), chars.ReadAt(expected, 2)) << position;
+      ASSERT_EQ(std::string(next, 2), std::string(expected, 2)) << position;
     }
     EXPECT_EQ(position, static_cast<std::int64_t>(bytes.size()));
   }

@@ -126,4 +126,40 @@ TEST(WordList, SortsLikeComparingUpperCaseBytes) {
   for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(list.Contains(words[i])) << i;
 }
 
+// The first two letters are looked up in a table, the others binary searched: every one- and
+// two-letter prefix, also within a part of its range, against picking the entries by hand.
+TEST(WordList, NarrowsTheFirstTwoLettersAsItsEntriesHaveThem) {
+  std::vector<std::string> words = RandomWords(3000, 5);
+  words.insert(words.end(), {"", "", "a", "A", "ab", "b", Lodz, LodzUpper});
+  const WordList list = SortedList(words);
+  const std::vector<std::string> entries = Entries(list);
+  // The entries of `within` that go on from `prefix`.
+  auto byHand = [&](const std::string& prefix, WordList::Range within) {
+    std::vector<std::string> kept;
+    for (std::size_t i = within.first; i < within.last; ++i) {
+      if (entries[i].size() > prefix.size() - 1 &&
+          Upper(entries[i].substr(0, prefix.size())) == Upper(prefix))
+        kept.push_back(entries[i]);
+    }
+    return kept;
+  };
+  auto inRange = [&](WordList::Range range) {
+    return std::vector<std::string>(entries.begin() + std::ptrdiff_t(range.first),
+                                    entries.begin() + std::ptrdiff_t(range.last));
+  };
+  for (unsigned first = 0; first < 256; ++first) {
+    const std::string one(1, char(first));
+    const WordList::Range ones = list.Narrow(list.All(), 0, one[0]);
+    ASSERT_EQ(inRange(ones), byHand(one, list.All())) << first;
+    if (ones.Empty()) continue;
+    for (unsigned second = 0; second < 256; ++second) {
+      const std::string two = one + char(second);
+      for (const WordList::Range within : {ones, WordList::Range{ones.first + 1, ones.last}}) {
+        const WordList::Range twos = list.Narrow(within, 1, two[1]);
+        ASSERT_EQ(inRange(twos), byHand(two, within)) << first << " " << second;
+      }
+    }
+  }
+}
+
 }  // namespace
