@@ -44,6 +44,34 @@ SquareSet SquaresWithTwoNeighboursIn(SquareSet squares) {
   return two;
 }
 
+// Around a square, each side square (N, E, S, W) touches the two sides next to it, and each corner
+// square the two sides beside it. So the neighbours present hang together unless only two
+// opposite sides are there, or a corner is there without either side beside it while another
+// neighbour is there too.
+SquareSet SquaresThatMaySplit(SquareSet region) {
+  constexpr int Row = BoardSize;
+  const SquareSet west = (region << 1) & NotFirstColumn;
+  const SquareSet east = (region >> 1) & NotLastColumn;
+  const SquareSet north = (region << Row) & AllSquares;
+  const SquareSet south = region >> Row;
+  const SquareSet northWest = (region << (Row + 1)) & NotFirstColumn;
+  const SquareSet northEast = (region << (Row - 1)) & NotLastColumn;
+  const SquareSet southWest = (region >> (Row - 1)) & NotFirstColumn;
+  const SquareSet southEast = (region >> (Row + 1)) & NotLastColumn;
+  const SquareSet loneNorthWest = northWest & ~north & ~west;
+  const SquareSet loneNorthEast = northEast & ~north & ~east;
+  const SquareSet loneSouthWest = southWest & ~south & ~west;
+  const SquareSet loneSouthEast = southEast & ~south & ~east;
+  const SquareSet loneCorner = loneNorthWest | loneNorthEast | loneSouthWest | loneSouthEast;
+  const SquareSet twoLoneCorners =
+      (loneNorthWest & (loneNorthEast | loneSouthWest | loneSouthEast)) |
+      (loneNorthEast & (loneSouthWest | loneSouthEast)) | (loneSouthWest & loneSouthEast);
+  const SquareSet sides = north | south | east | west;
+  const SquareSet oppositeSidesOnly =
+      (north & south & ~east & ~west) | (east & west & ~north & ~south);
+  return region & (oppositeSidesOnly | (sides & loneCorner) | twoLoneCorners);
+}
+
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
   SquareSet reached = seeds & within;
   for (SquareSet grown = reached; (grown = (reached | SquaresAround(reached)) & within) != reached;)

@@ -54,6 +54,9 @@ inline SquareSet Neighbours(int square) {
 SquareSet SquaresAround(SquareSet squares);
 // The squares with at least two neighbours among `squares`.
 SquareSet SquaresWithTwoNeighboursIn(SquareSet squares);
+// The squares of `region` whose neighbours in `region` do not all hang together around them:
+// only such a square, taken out, can split `region` in two or more parts.
+SquareSet SquaresThatMaySplit(SquareSet region);
 // The squares of `within` reachable from `seeds` through squares of `within`.
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
 

@@ -45,17 +45,55 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
   return true;
 }
 
-// A square with fewer than two neighbours among the rest can only end the chain.
-bool HasTwoDeadEnds(SquareSet region, int end) {
-  const SquareSet deadEnds = region & ~SquaresWithTwoNeighboursIn(region | SquareBit(end));
-  return (deadEnds & (deadEnds - 1)) != 0;
+SquareSet LowestOf(SquareSet squares) {
+  return squares & (0u - squares);
 }
 
-// Too few free squares within reach, or two that could only end the chain.
+// The chain goes through all but `spare` squares of the region, starting next to `end`. Take a
+// square that splits the region into parts, and call a part too large to leave out a large one:
+// the chain passes the square once, from the part it starts in to one other part, so two large
+// parts must be those, the one it does not start in holding its last square, and three large
+// parts cannot all be gone through. `lastSquares` are the squares that may still be the last.
+bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares) {
+  const SquareSet starts = Neighbours(end);
+  for (SquareSet splits = SquaresThatMaySplit(region); splits != 0; splits &= splits - 1) {
+    const SquareSet others = region & ~LowestOf(splits);
+    SquareSet large[2];
+    int largeCount = 0;
+    SquareSet part = 0;
+    for (SquareSet rest = others; rest != 0; rest &= ~part) {
+      part = ReachableSquares(rest, LowestOf(rest));
+      if (part == others || SquaresIn(part) <= spare) continue;
+      if (largeCount == 2) return true;
+      large[largeCount++] = part;
+    }
+    if (largeCount < 2) continue;
+    const bool startsInFirst = (large[0] & starts) != 0;
+    const bool startsInSecond = (large[1] & starts) != 0;
+    if (!startsInFirst && !startsInSecond) return true;
+    if (startsInFirst != startsInSecond) lastSquares &= startsInFirst ? large[1] : large[0];
+    if (lastSquares == 0) return true;
+  }
+  return false;
+}
+
+// Below this many squares still to go, trying the moves costs less than the proofs below.
+constexpr int ShortestToProve = 14;
+
+// Too few free squares within reach; or, with at most one square to spare, more squares that
+// could only end the chain or be left out than there are such places (a square with fewer than
+// two neighbours among the rest can be neither entered nor left on the way), or parts that
+// cannot all be gone through. With more to spare these hardly ever rule a state out.
 bool Hopeless(SquareSet visited, int end, int remaining) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
   const int room = SquaresIn(region);
-  return room < remaining || (room == remaining && HasTwoDeadEnds(region, end));
+  if (room < remaining) return true;
+  const int spare = room - remaining;
+  if (spare > 1 || remaining < ShortestToProve) return false;
+  const SquareSet deadEnds = region & ~SquaresWithTwoNeighboursIn(region | SquareBit(end));
+  const int deadEndCount = SquaresIn(deadEnds);
+  if (deadEndCount > spare + 1) return true;
+  return CannotGoThrough(region, end, spare, spare == 0 && deadEndCount != 0 ? deadEnds : region);
 }
 
 }  // namespace

@@ -33,4 +33,29 @@ TEST(BoardSquares, SetOperationsAgreeWithTheNeighboursOfEachSquare) {
   }
 }
 
+// A square may split a region exactly when its neighbours in the region do not hang together
+// among themselves; every square whose removal does split the region is among them.
+TEST(BoardSquares, FindsTheSquaresThatMaySplitARegion) {
+  auto parts = [](SquareSet squares) {
+    int count = 0;
+    for (SquareSet rest = squares; rest != 0; ++count)
+      rest &= ~ReachableSquares(rest, SquareBit(LowestSquare(rest)));
+    return count;
+  };
+  std::mt19937 random(9);
+  for (int n = 0; n < 3000; ++n) {
+    const SquareSet region = (random() | random()) & AllSquares;
+    const SquareSet maySplit = SquaresThatMaySplit(region);
+    for (int square = 0; square < SquareCount; ++square) {
+      const SquareSet bit = SquareBit(square);
+      const bool looseAround = parts(Neighbours(square) & region) > 1;
+      ASSERT_EQ((maySplit & bit) != 0, (region & bit) != 0 && looseAround)
+          << region << " " << square;
+      if ((region & bit) != 0 && parts(region & ~bit) > parts(region)) {
+        ASSERT_NE(maySplit & bit, 0u) << region << " " << square;
+      }
+    }
+  }
+}
+
 }  // namespace

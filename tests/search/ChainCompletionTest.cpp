@@ -1,0 +1,87 @@
+#include "ChainCompletion.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <random>
+#include <utility>
+
+namespace {
+
+// The plain question, without any pruning: tries every move, remembering each state's answer.
+class PlainCompletion {
+ public:
+  explicit PlainCompletion(int chainLength) : chainLength_(chainLength) {}
+
+  bool CanComplete(const BoardPath& path) {
+    return Completable(path.visited, path.End(), chainLength_ - path.length);
+  }
+
+  // The first chain in square order that the path grows into.
+  std::optional<BoardPath> FirstChain(BoardPath path) {
+    if (path.length == chainLength_) return path;
+    if (!CanComplete(path)) return std::nullopt;
+    for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
+      BoardPath longer = path;
+      longer.Push(LowestSquare(next));
+      if (auto chain = FirstChain(longer)) return chain;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  bool Completable(SquareSet visited, int end, int remaining) {
+    if (remaining == 0) return true;
+    const auto state = std::make_pair(visited, end);
+    if (const auto known = answers_.find(state); known != answers_.end()) return known->second;
+    bool completable = false;
+    for (SquareSet next = Neighbours(end) & ~visited; next != 0 && !completable; next &= next - 1)
+      completable =
+          Completable(visited | SquareBit(LowestSquare(next)), LowestSquare(next), remaining - 1);
+    answers_[state] = completable;
+    return completable;
+  }
+
+  int chainLength_;
+  std::map<std::pair<SquareSet, int>, bool> answers_;
+};
+
+// A random walk that stops where it cannot go on, so that it often leaves pockets behind it.
+BoardPath RandomPath(int length, std::mt19937& random) {
+  BoardPath path;
+  path.Push(static_cast<int>(random() % SquareCount));
+  while (path.length < length) {
+    SquareSet next = Neighbours(path.End()) & ~path.visited;
+    if (next == 0) break;
+    for (unsigned skip = random() % SquaresIn(next); skip > 0; --skip) next &= next - 1;
+    path.Push(LowestSquare(next));
+  }
+  return path;
+}
+
+// The long chains, where whole regions must be gone through and the pruning proves paths
+// hopeless, against trying every move; both the yes/no answer and the first chain.
+TEST(ChainCompletion, AgreesWithTryingEveryMove) {
+  std::mt19937 random(11);
+  int hopeless = 0;
+  for (int chainLength : {20, 23, 24, 25}) {
+    ChainCompletion completion(chainLength);
+    PlainCompletion plain(chainLength);
+    for (int n = 0; n < 150; ++n) {
+      const BoardPath path = RandomPath(6 + static_cast<int>(random() % 8), random);
+      const bool completable = plain.CanComplete(path);
+      hopeless += !completable;
+      ASSERT_EQ(completion.CanComplete(path), completable) << chainLength << " " << path.visited;
+      if (!completable) continue;
+      BoardPath chain = path;
+      completion.CompleteFirst(chain);
+      const std::optional<BoardPath> first = plain.FirstChain(path);
+      ASSERT_TRUE(first.has_value());
+      ASSERT_TRUE(SameSquares(chain, *first)) << chainLength << " " << path.visited;
+    }
+  }
+  EXPECT_GT(hopeless, 100);
+}
+
+}  // namespace
