@@ -28,31 +28,13 @@ std::size_t PartitionPoint(WordList::Range range, Predicate predicate) {
 // Every entry must start at an offset that fits in 32 bits.
 constexpr std::size_t MaxBytes = std::size_t{1} << 32;
 
-// The one- and two-letter prefixes in the list's order, each a key: for every first letter, the
-// word of that one letter, then its continuations by second letter.
-constexpr std::size_t KeysPerFirstLetter = 1 + 256;
-constexpr std::size_t PrefixKeyCount = 256 * KeysPerFirstLetter;
-
-std::size_t FirstLetterKey(unsigned char upperLetter) {
-  return upperLetter * KeysPerFirstLetter;
-}
-
-std::size_t TwoLetterKey(unsigned char upperFirst, unsigned char upperSecond) {
-  return FirstLetterKey(upperFirst) + 1 + upperSecond;
-}
-
-std::size_t PrefixKey(std::string_view word) {
-  const unsigned char first = UpperLetterAt(word, 0);
-  return word.size() == 1 ? FirstLetterKey(first) : TwoLetterKey(first, UpperLetterAt(word, 1));
-}
-
 }  // namespace
 
 void WordList::Clear() {
   bytes_.Clear();
   offsets_.Clear();
   emptyCount_ = 0;
-  prefixStarts_.clear();
+  tree_.Clear();
 }
 
 bool WordList::Add(std::string_view word) {
@@ -66,7 +48,7 @@ bool WordList::AddUpperCase(std::string_view word) {
 }
 
 std::optional<std::span<char>> WordList::Append(std::string_view word) {
-  prefixStarts_.clear();
+  tree_.Clear();
   if (word.empty()) {
     ++emptyCount_;
     return std::span<char>();
@@ -92,28 +74,7 @@ std::string_view WordList::NonEmpty(std::size_t index) const {
 
 void WordList::Sort() {
   SortInWordOrder(bytes_.Data(), std::span(offsets_.Data(), offsets_.Size()));
-  IndexPrefixes();
-}
-
-// One binary search per prefix key present, each finding where the entries of that key end.
-void WordList::IndexPrefixes() {
-  prefixStarts_.assign(PrefixKeyCount + 1, 0);
-  const std::size_t count = offsets_.Size();
-  std::size_t key = 0;
-  for (std::size_t at = 0; at < count;) {
-    const std::size_t runKey = PrefixKey(NonEmpty(at));
-    for (; key <= runKey; ++key) prefixStarts_[key] = static_cast<std::uint32_t>(at);
-    at = PartitionPoint({at, count},
-                        [&](std::size_t index) { return PrefixKey(NonEmpty(index)) <= runKey; });
-  }
-  for (; key <= PrefixKeyCount; ++key) prefixStarts_[key] = static_cast<std::uint32_t>(count);
-}
-
-// The entries of `within` whose prefix keys are from `firstKey` up to, not including, `lastKey`.
-WordList::Range WordList::KeyBlock(std::size_t firstKey, std::size_t lastKey, Range within) const {
-  const std::size_t first = std::max(within.first, emptyCount_ + prefixStarts_[firstKey]);
-  const std::size_t last = std::min(within.last, emptyCount_ + prefixStarts_[lastKey]);
-  return {first, std::max(first, last)};
+  tree_.Build(*this);
 }
 
 bool WordList::Contains(std::string_view word) const {
@@ -134,13 +95,12 @@ bool WordList::Contains(std::string_view word) const {
 
 WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) const {
   const unsigned char wanted = UpperCase1250(static_cast<unsigned char>(letter));
-  if (depth < 2 && !within.Empty() && !prefixStarts_.empty()) {
-    if (depth == 0) {
-      const std::size_t key = FirstLetterKey(wanted);
-      return KeyBlock(key, key + KeysPerFirstLetter, within);
-    }
-    const std::size_t key = TwoLetterKey(UpperLetterAt((*this)[within.first], 0), wanted);
-    return KeyBlock(key, key + 1, within);
+  // The tree's last level has no letters after it.
+  if (within.node != NoNode && depth < PrefixTree::Depth && tree_.HasLength(within.node, depth) &&
+      tree_[within.node].first == within.first && tree_[within.node].last == within.last) {
+    const std::optional<std::uint32_t> child = tree_.Child(within.node, wanted);
+    if (!child) return {within.last, within.last};
+    return {tree_[*child].first, tree_[*child].last, *child};
   }
   // Entries of exactly `depth` letters sort first; then by the letter at `depth`.
   auto letterAt = [&](std::size_t index) {

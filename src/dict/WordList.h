@@ -12,13 +12,17 @@
 #include <vector>
 
 #include "GrowingArray.h"
+#include "PrefixTree.h"
 
 class WordList {
  public:
-  // A run of sorted entries [first, last) that share a prefix.
+  // A run of sorted entries [first, last) that share a prefix; `node` is the prefix's node in
+  // the prefix tree, where Narrow gave the range and the tree has one.
+  static constexpr std::uint32_t NoNode = UINT32_MAX;
   struct Range {
     std::size_t first = 0;
     std::size_t last = 0;
+    std::uint32_t node = NoNode;
     bool Empty() const { return first >= last; }
   };
 
@@ -41,9 +45,9 @@ class WordList {
   // the empty prefix; Narrow(range, depth, letter) keeps the entries of
   // `range` (which share their first `depth` letters) whose next letter is
   // `letter`; StartsExactly(range, depth) tells whether the range's first entry
-  // is the prefix itself, that is, the prefix is a word. The first two letters
-  // are looked up in a table that Sort builds, the others binary searched.
-  Range All() const { return {0, Count()}; }
+  // is the prefix itself, that is, the prefix is a word. The first letters are
+  // looked up in a tree that Sort builds (PrefixTree.h), the others binary searched.
+  Range All() const { return {0, Count(), tree_.Empty() ? NoNode : PrefixTree::Root}; }
   Range Narrow(Range within, std::size_t depth, char letter) const;
   bool StartsExactly(Range range, std::size_t depth) const;
 
@@ -51,14 +55,11 @@ class WordList {
   // Where Add stored the word's letters; none when it could not.
   std::optional<std::span<char>> Append(std::string_view word);
   std::string_view NonEmpty(std::size_t index) const;
-  void IndexPrefixes();
-  Range KeyBlock(std::size_t firstKey, std::size_t lastKey, Range within) const;
 
   GrowingArray<unsigned char> bytes_;
   // Where each non-empty entry starts in bytes_.
   GrowingArray<std::uint32_t> offsets_;
   std::size_t emptyCount_ = 0;
-  // For each prefix key (PrefixKey in WordList.cpp), in key order, where the non-empty entries
-  // of that key or above start; empty while the list is not sorted.
-  std::vector<std::uint32_t> prefixStarts_;
+  // Empty while the list is not sorted.
+  PrefixTree tree_;
 };

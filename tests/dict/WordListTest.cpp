@@ -126,23 +126,25 @@ TEST(WordList, SortsLikeComparingUpperCaseBytes) {
   for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(list.Contains(words[i])) << i;
 }
 
-// The first two letters are looked up in a table, the others binary searched: every one- and
+// The entries of `within` that go on from `prefix`.
+std::vector<std::string> ByHand(const std::vector<std::string>& entries, const std::string& prefix,
+                                WordList::Range within) {
+  std::vector<std::string> kept;
+  for (std::size_t i = within.first; i < within.last; ++i) {
+    if (entries[i].size() >= prefix.size() &&
+        Upper(entries[i].substr(0, prefix.size())) == Upper(prefix))
+      kept.push_back(entries[i]);
+  }
+  return kept;
+}
+
+// The first letters are looked up in a tree, the others binary searched: every one- and
 // two-letter prefix, also within a part of its range, against picking the entries by hand.
 TEST(WordList, NarrowsTheFirstTwoLettersAsItsEntriesHaveThem) {
   std::vector<std::string> words = RandomWords(3000, 5);
   words.insert(words.end(), {"", "", "a", "A", "ab", "b", Lodz, LodzUpper});
   const WordList list = SortedList(words);
   const std::vector<std::string> entries = Entries(list);
-  // The entries of `within` that go on from `prefix`.
-  auto byHand = [&](const std::string& prefix, WordList::Range within) {
-    std::vector<std::string> kept;
-    for (std::size_t i = within.first; i < within.last; ++i) {
-      if (entries[i].size() > prefix.size() - 1 &&
-          Upper(entries[i].substr(0, prefix.size())) == Upper(prefix))
-        kept.push_back(entries[i]);
-    }
-    return kept;
-  };
   auto inRange = [&](WordList::Range range) {
     return std::vector<std::string>(entries.begin() + std::ptrdiff_t(range.first),
                                     entries.begin() + std::ptrdiff_t(range.last));
@@ -150,14 +152,41 @@ TEST(WordList, NarrowsTheFirstTwoLettersAsItsEntriesHaveThem) {
   for (unsigned first = 0; first < 256; ++first) {
     const std::string one(1, char(first));
     const WordList::Range ones = list.Narrow(list.All(), 0, one[0]);
-    ASSERT_EQ(inRange(ones), byHand(one, list.All())) << first;
+    ASSERT_EQ(inRange(ones), ByHand(entries, one, list.All())) << first;
     if (ones.Empty()) continue;
     for (unsigned second = 0; second < 256; ++second) {
       const std::string two = one + char(second);
       for (const WordList::Range within : {ones, WordList::Range{ones.first + 1, ones.last}}) {
         const WordList::Range twos = list.Narrow(within, 1, two[1]);
-        ASSERT_EQ(inRange(twos), byHand(two, within)) << first << " " << second;
+        ASSERT_EQ(inRange(twos), ByHand(entries, two, within)) << first << " " << second;
       }
+    }
+  }
+}
+
+// Prefixes of the words themselves and of random letters, narrowed a letter at a time through
+// the tree's levels and past them, with and without a word of each prefix's exact length.
+TEST(WordList, NarrowsLongPrefixesAsItsEntriesHaveThem) {
+  std::vector<std::string> words = RandomWords(5000, 7);
+  words.insert(words.end(), {"", "a", "ab", "abc", "abcd", "ABCDE", "abcdef", "abcdz", "b"});
+  const WordList list = SortedList(words);
+  const std::vector<std::string> entries = Entries(list);
+  std::mt19937 random(8);
+  const std::string letters = "aAbBzZ\xB3\xA3\xBF\xAF\xB9\xA5 \x01\xFF";
+  for (std::size_t n = 0; n < 600; ++n) {
+    std::string prefix = n < words.size() ? words[n * 7 % words.size()] : "";
+    if (n % 3 == 0) prefix += letters[random() % letters.size()];
+    WordList::Range range = list.All();
+    for (std::size_t depth = 0; depth < std::min<std::size_t>(prefix.size(), 8); ++depth) {
+      range = list.Narrow(range, depth, prefix[depth]);
+      const std::string narrowed = prefix.substr(0, depth + 1);
+      std::vector<std::string> got(
+          entries.begin() + std::ptrdiff_t(range.first),
+          entries.begin() + std::ptrdiff_t(std::max(range.first, range.last)));
+      ASSERT_EQ(got, ByHand(entries, narrowed, list.All())) << n << " " << depth;
+      if (range.Empty()) break;
+      ASSERT_EQ(list.StartsExactly(range, depth + 1),
+                Upper(entries[range.first]) == Upper(narrowed));
     }
   }
 }
