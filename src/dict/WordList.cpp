@@ -37,6 +37,10 @@ std::size_t FirstLetterKey(unsigned char upperLetter) {
   return upperLetter * KeysPerFirstLetter;
 }
 
+bool IsOneLetterKey(std::size_t key) {
+  return key % KeysPerFirstLetter == 0;
+}
+
 std::size_t TwoLetterKey(unsigned char upperFirst, unsigned char upperSecond) {
   return FirstLetterKey(upperFirst) + 1 + upperSecond;
 }
@@ -44,6 +48,17 @@ std::size_t TwoLetterKey(unsigned char upperFirst, unsigned char upperSecond) {
 std::size_t PrefixKey(std::string_view word) {
   const unsigned char first = UpperLetterAt(word, 0);
   return word.size() == 1 ? FirstLetterKey(first) : TwoLetterKey(first, UpperLetterAt(word, 1));
+}
+
+// Calls visit(offset, word) for every word stored in `bytes`, in the order they were added.
+template <typename Visit>
+void ForEachStoredWord(const GrowingArray<unsigned char>& bytes, Visit visit) {
+  const unsigned char* const begin = bytes.Data();
+  for (const unsigned char* at = begin; at < begin + bytes.Size();) {
+    const std::string_view word = StoredWordAt(at);
+    visit(static_cast<std::uint32_t>(at - begin), word);
+    at = reinterpret_cast<const unsigned char*>(word.data()) + word.size();
+  }
 }
 
 }  // namespace
@@ -91,22 +106,30 @@ std::string_view WordList::NonEmpty(std::size_t index) const {
 }
 
 void WordList::Sort() {
-  SortInWordOrder(bytes_.Data(), std::span(offsets_.Data(), offsets_.Size()));
-  IndexPrefixes();
+  GroupByPrefix();
+  for (std::size_t key = 0; key < PrefixKeyCount; ++key) {
+    const std::size_t start = prefixStarts_[key], end = prefixStarts_[key + 1];
+    // A one-letter key's entries are all the same word; a two-letter key's share two letters.
+    if (!IsOneLetterKey(key) && end - start > 1)
+      SortInWordOrder(bytes_.Data(), std::span(offsets_.Data() + start, end - start), 2);
+  }
 }
 
-// One binary search per prefix key present, each finding where the entries of that key end.
-void WordList::IndexPrefixes() {
-  prefixStarts_.assign(PrefixKeyCount + 1, 0);
-  const std::size_t count = offsets_.Size();
-  std::size_t key = 0;
-  for (std::size_t at = 0; at < count;) {
-    const std::size_t runKey = PrefixKey(NonEmpty(at));
-    for (; key <= runKey; ++key) prefixStarts_[key] = static_cast<std::uint32_t>(at);
-    at = PartitionPoint({at, count},
-                        [&](std::size_t index) { return PrefixKey(NonEmpty(index)) <= runKey; });
-  }
-  for (; key <= PrefixKeyCount; ++key) prefixStarts_[key] = static_cast<std::uint32_t>(count);
+// A counting sort by prefix key, read straight from the words in the order they were added, as
+// each carries its length: offsets_ is written over in place, its old order never read, so the
+// grouping needs no room but the key table.
+void WordList::GroupByPrefix() {
+  // Counted two places up and summed, each key's slot one up holds where its entries start;
+  // placing an entry moves that on, so that it ends where the next key's entries start.
+  prefixStarts_.assign(PrefixKeyCount + 2, 0);
+  ForEachStoredWord(
+      bytes_, [&](std::uint32_t, std::string_view word) { ++prefixStarts_[PrefixKey(word) + 2]; });
+  for (std::size_t key = 1; key < prefixStarts_.size(); ++key)
+    prefixStarts_[key] += prefixStarts_[key - 1];
+  ForEachStoredWord(bytes_, [&](std::uint32_t offset, std::string_view word) {
+    offsets_[prefixStarts_[PrefixKey(word) + 1]++] = offset;
+  });
+  prefixStarts_.pop_back();
 }
 
 // The entries of `within` whose prefix keys are from `firstKey` up to, not including, `lastKey`.

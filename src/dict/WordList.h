@@ -51,7 +51,7 @@ class WordList {
   // Where Add stored the word's letters; none when it could not.
   std::optional<std::span<char>> Append(std::string_view word);
   std::string_view NonEmpty(std::size_t index) const;
-  void IndexPrefixes();
+  void GroupByPrefix();
   Range KeyBlock(std::size_t firstKey, std::size_t lastKey, Range within) const;
 
   GrowingArray<unsigned char> bytes_;
