@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "CodePage1250.h"
 #include "StoredWord.h"
@@ -50,6 +52,10 @@ std::size_t PrefixKey(std::string_view word) {
   return word.size() == 1 ? FirstLetterKey(first) : TwoLetterKey(first, UpperLetterAt(word, 1));
 }
 
+const unsigned char* AfterStoredWord(std::string_view word) {
+  return reinterpret_cast<const unsigned char*>(word.data()) + word.size();
+}
+
 // Calls visit(offset, word) for every word stored in `bytes`, in the order they were added.
 template <typename Visit>
 void ForEachStoredWord(const GrowingArray<unsigned char>& bytes, Visit visit) {
@@ -57,7 +63,7 @@ void ForEachStoredWord(const GrowingArray<unsigned char>& bytes, Visit visit) {
   for (const unsigned char* at = begin; at < begin + bytes.Size();) {
     const std::string_view word = StoredWordAt(at);
     visit(static_cast<std::uint32_t>(at - begin), word);
-    at = reinterpret_cast<const unsigned char*>(word.data()) + word.size();
+    at = AfterStoredWord(word);
   }
 }
 
@@ -65,6 +71,7 @@ void ForEachStoredWord(const GrowingArray<unsigned char>& bytes, Visit visit) {
 
 void WordList::Clear() {
   bytes_.Clear();
+  wordCount_ = 0;
   offsets_.Clear();
   emptyCount_ = 0;
   prefixStarts_.clear();
@@ -81,16 +88,16 @@ bool WordList::AddUpperCase(std::string_view word) {
 }
 
 std::optional<std::span<char>> WordList::Append(std::string_view word) {
+  // Whatever the list was, its order is now the order added.
   prefixStarts_.clear();
+  offsets_.Clear();
   if (word.empty()) {
     ++emptyCount_;
     return std::span<char>();
   }
   const std::size_t size = StoredWordSize(word);
-  if (size > MaxBytes - bytes_.Size() || !offsets_.Reserve(1) || !bytes_.Reserve(size)) {
-    return std::nullopt;
-  }
-  *offsets_.Append(1) = static_cast<std::uint32_t>(bytes_.Size());
+  if (size > MaxBytes - bytes_.Size() || !bytes_.Reserve(size)) return std::nullopt;
+  ++wordCount_;
   unsigned char* stored = bytes_.Append(size);
   StoreWord(stored, word);
   return std::span(reinterpret_cast<char*>(stored) + size - word.size(), word.size());
@@ -102,34 +109,43 @@ std::string_view WordList::operator[](std::size_t index) const {
 }
 
 std::string_view WordList::NonEmpty(std::size_t index) const {
-  return StoredWordAt(bytes_.Data() + offsets_[index]);
+  if (IsSorted()) return StoredWordAt(bytes_.Data() + offsets_[index]);
+  const unsigned char* at = bytes_.Data();
+  for (; index > 0; --index) at = AfterStoredWord(StoredWordAt(at));
+  return StoredWordAt(at);
 }
 
-void WordList::Sort() {
-  GroupByPrefix();
+bool WordList::Sort() {
+  if (!GroupByPrefix()) return false;
   for (std::size_t key = 0; key < PrefixKeyCount; ++key) {
     const std::size_t start = prefixStarts_[key], end = prefixStarts_[key + 1];
     // A one-letter key's entries are all the same word; a two-letter key's share two letters.
     if (!IsOneLetterKey(key) && end - start > 1)
       SortInWordOrder(bytes_.Data(), std::span(offsets_.Data() + start, end - start), 2);
   }
+  return true;
 }
 
 // A counting sort by prefix key, read straight from the words in the order they were added, as
-// each carries its length: offsets_ is written over in place, its old order never read, so the
-// grouping needs no room but the key table.
-void WordList::GroupByPrefix() {
+// each carries its length. The offsets are made here, once the words are all in, so that they
+// take their exact room and loading holds nothing but the words.
+bool WordList::GroupByPrefix() {
+  bytes_.ShrinkToFit();
+  offsets_.Clear();
+  if (!offsets_.Reserve(wordCount_)) return false;
+  offsets_.Append(wordCount_);
   // Counted two places up and summed, each key's slot one up holds where its entries start;
   // placing an entry moves that on, so that it ends where the next key's entries start.
-  prefixStarts_.assign(PrefixKeyCount + 2, 0);
-  ForEachStoredWord(
-      bytes_, [&](std::uint32_t, std::string_view word) { ++prefixStarts_[PrefixKey(word) + 2]; });
-  for (std::size_t key = 1; key < prefixStarts_.size(); ++key)
-    prefixStarts_[key] += prefixStarts_[key - 1];
+  std::vector<std::uint32_t> starts(PrefixKeyCount + 2, 0);
+  ForEachStoredWord(bytes_,
+                    [&](std::uint32_t, std::string_view word) { ++starts[PrefixKey(word) + 2]; });
+  for (std::size_t key = 1; key < starts.size(); ++key) starts[key] += starts[key - 1];
   ForEachStoredWord(bytes_, [&](std::uint32_t offset, std::string_view word) {
-    offsets_[prefixStarts_[PrefixKey(word) + 1]++] = offset;
+    offsets_[starts[PrefixKey(word) + 1]++] = offset;
   });
-  prefixStarts_.pop_back();
+  starts.pop_back();
+  prefixStarts_ = std::move(starts);
+  return true;
 }
 
 // The entries of `within` whose prefix keys are from `firstKey` up to, not including, `lastKey`.

@@ -1,7 +1,10 @@
 // The dictionary's word list, compact: every word lives in one byte buffer, its length in front
 // of it, and is reached through a 32-bit offset, so millions of short words cost about their own
-// bytes plus five each. Empty entries are all alike and only counted. Sorting and searching share
-// one order, the byte order of the upper-cased Windows-1250 text, so letter case never matters.
+// bytes plus five each. Adding only appends to the buffer; sorting makes the offsets, in their
+// exact room, grouping them by their first two letters straight from the buffer and then sorting
+// each group, and keeps the groups' bounds as the index of two-letter prefixes. Empty entries are
+// all alike and only counted. Sorting and searching share one order, the byte order of the
+// upper-cased Windows-1250 text, so letter case never matters.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +31,13 @@ class WordList {
   bool Add(std::string_view word);
   // Appends the word upper-cased, as Add does.
   bool AddUpperCase(std::string_view word);
-  void Sort();
+  // False, with the list left unsorted, when there is no memory for its index of entries.
+  bool Sort();
 
-  std::size_t Count() const { return emptyCount_ + offsets_.Size(); }
+  std::size_t Count() const { return emptyCount_ + wordCount_; }
   // Empty entries come first, also before sorting; the others in the order added until sorted.
+  // Unsorted, an entry is reached by walking over the words before it: fine for checking a list,
+  // too slow for work.
   std::string_view operator[](std::size_t index) const;
 
   // Binary search of a sorted list; the letter case of `word` does not matter.
@@ -50,12 +56,15 @@ class WordList {
  private:
   // Where Add stored the word's letters; none when it could not.
   std::optional<std::span<char>> Append(std::string_view word);
+  bool IsSorted() const { return !prefixStarts_.empty(); }
   std::string_view NonEmpty(std::size_t index) const;
-  void GroupByPrefix();
+  bool GroupByPrefix();
   Range KeyBlock(std::size_t firstKey, std::size_t lastKey, Range within) const;
 
+  // The non-empty entries, one after another in the order added.
   GrowingArray<unsigned char> bytes_;
-  // Where each non-empty entry starts in bytes_.
+  std::size_t wordCount_ = 0;
+  // Where each non-empty entry starts in bytes_, in sorted order; made by Sort.
   GrowingArray<std::uint32_t> offsets_;
   std::size_t emptyCount_ = 0;
   // For each prefix key (PrefixKey in WordList.cpp), in key order, where the non-empty entries
