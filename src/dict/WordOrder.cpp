@@ -221,44 +221,55 @@ class WordSorter {
     unsigned highest;
   };
 
+  // A run's groups by letter: the letters it has, in order, and where each letter's group ends.
+  struct Groups {
+    std::array<unsigned char, 256> letters;
+    unsigned count = 0;
+    std::array<std::size_t, 256> ends;
+  };
+
   // Groups the run by its letter at `run.depth` and queues each group of two or more for the
   // next letter, whose key is `nextKeyLetter`. Words ending here are all equal and stay in
   // front, done.
   template <typename Entries>
   void Split(const Run& run, const Entries& entries, LetterSpan letters, unsigned nextKeyLetter) {
-    std::array<std::size_t, 256> ends;
+    Groups groups;
     if (letters.lowest == letters.highest) {
-      ends[letters.lowest] = run.last;
+      groups.letters[groups.count++] = static_cast<unsigned char>(letters.lowest);
+      groups.ends[letters.lowest] = run.last;
     } else {
-      ends = Distribute(run, entries, letters);
+      groups = Distribute(run, entries, letters);
     }
     std::size_t groupFirst = run.first;
-    for (unsigned letter = letters.lowest; letter <= letters.highest; ++letter) {
-      if (letter != 0 && ends[letter] - groupFirst > 1)
-        pending_.push_back({groupFirst, ends[letter], run.depth + 1, nextKeyLetter});
-      groupFirst = ends[letter];
+    for (unsigned i = 0; i < groups.count; ++i) {
+      const unsigned letter = groups.letters[i];
+      if (letter != 0 && groups.ends[letter] - groupFirst > 1)
+        pending_.push_back({groupFirst, groups.ends[letter], run.depth + 1, nextKeyLetter});
+      groupFirst = groups.ends[letter];
     }
   }
 
   // Moves every entry of the run into the slots of its letter, following cycles of displaced
-  // entries; returns where each letter's group ends, for the run's letters.
+  // entries. Only the letters the run has are gone through after counting: deep in the list a
+  // run has a few of the many between its lowest and highest.
   template <typename Entries>
-  std::array<std::size_t, 256> Distribute(const Run& run, const Entries& entries,
-                                          LetterSpan letters) {
-    const unsigned lowest = letters.lowest, highest = letters.highest;
+  Groups Distribute(const Run& run, const Entries& entries, LetterSpan letters) {
     std::array<std::size_t, 256> counts;
-    std::fill(counts.begin() + lowest, counts.begin() + highest + 1, 0);
+    std::fill(counts.begin() + letters.lowest, counts.begin() + letters.highest + 1, 0);
     for (std::size_t i = run.first; i < run.last; ++i) ++counts[entries.LetterOf(entries.Get(i))];
+    Groups groups;
     std::array<std::size_t, 256> next;
-    std::array<std::size_t, 256> ends;
     std::size_t position = run.first;
-    for (unsigned letter = lowest; letter <= highest; ++letter) {
+    for (unsigned letter = letters.lowest; letter <= letters.highest; ++letter) {
+      if (counts[letter] == 0) continue;
+      groups.letters[groups.count++] = static_cast<unsigned char>(letter);
       next[letter] = position;
       position += counts[letter];
-      ends[letter] = position;
+      groups.ends[letter] = position;
     }
-    for (unsigned letter = lowest; letter <= highest; ++letter) {
-      while (next[letter] < ends[letter]) {
+    for (unsigned i = 0; i < groups.count; ++i) {
+      const unsigned letter = groups.letters[i];
+      while (next[letter] < groups.ends[letter]) {
         auto entry = entries.Get(next[letter]);
         for (unsigned own = entries.LetterOf(entry); own != letter; own = entries.LetterOf(entry)) {
           const std::size_t slot = next[own]++;
@@ -269,7 +280,7 @@ class WordSorter {
         entries.Set(next[letter]++, entry);
       }
     }
-    return ends;
+    return groups;
   }
 
   const unsigned char* bytes_;
