@@ -57,7 +57,12 @@ class LetterKeys {
   // The keys of the four letters from `depth` on, the first in the highest byte; 0 past the end.
   std::uint32_t FourAt(std::string_view word, std::size_t depth) const {
     std::uint32_t four = 0;
-    for (std::size_t i = depth; i < depth + LettersPerKey; ++i) four = (four << 8) | At(word, i);
+    if (depth + LettersPerKey <= word.size()) {
+      for (std::size_t i = depth; i < depth + LettersPerKey; ++i)
+        four = four << 8 | key_[static_cast<unsigned char>(word[i])];
+      return four;
+    }
+    for (std::size_t i = depth; i < depth + LettersPerKey; ++i) four = four << 8 | At(word, i);
     return four;
   }
 
@@ -233,13 +238,8 @@ class WordSorter {
   // front, done.
   template <typename Entries>
   void Split(const Run& run, const Entries& entries, LetterSpan letters, unsigned nextKeyLetter) {
-    Groups groups;
-    if (letters.lowest == letters.highest) {
-      groups.letters[groups.count++] = static_cast<unsigned char>(letters.lowest);
-      groups.ends[letters.lowest] = run.last;
-    } else {
-      groups = Distribute(run, entries, letters);
-    }
+    const Groups groups = letters.lowest == letters.highest ? OneGroup(run, letters.lowest)
+                                                            : Distribute(run, entries, letters);
     std::size_t groupFirst = run.first;
     for (unsigned i = 0; i < groups.count; ++i) {
       const unsigned letter = groups.letters[i];
@@ -247,6 +247,13 @@ class WordSorter {
         pending_.push_back({groupFirst, groups.ends[letter], run.depth + 1, nextKeyLetter});
       groupFirst = groups.ends[letter];
     }
+  }
+
+  static Groups OneGroup(const Run& run, unsigned letter) {
+    Groups groups;
+    groups.letters[groups.count++] = static_cast<unsigned char>(letter);
+    groups.ends[letter] = run.last;
+    return groups;
   }
 
   // Moves every entry of the run into the slots of its letter, following cycles of displaced
