@@ -69,24 +69,35 @@ std::optional<unsigned char> UnicodeToCp1250(char16_t codePoint) {
   return std::nullopt;
 }
 
-// Eight bytes at a time while they are ASCII, as most of a word list is: a byte from 'a' to 'z'
+// Eight bytes at a time where they are ASCII, as most of a word list is: a byte from 'a' to 'z'
 // loses its 0x20 bit. Added to an ASCII byte, 0x80 - 'a' sets the byte's high bit exactly when it
 // is 'a' or above, and 0x80 - 'z' - 1 when it is above 'z'; neither sum carries into the next byte.
-void UpperCase1250InPlace(std::span<char> text) {
+// Each eight are read before any is written, so `to` may be the text itself.
+void CopyUpperCase1250(std::string_view text, char* to) {
   constexpr std::uint64_t Ones = 0x0101010101010101;
   constexpr std::uint64_t HighBits = Ones * 0x80;
+  auto byteByByte = [&](std::size_t from, std::size_t end) {
+    for (std::size_t i = from; i < end; ++i)
+      to[i] = static_cast<char>(UpperCase1250(static_cast<unsigned char>(text[i])));
+  };
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t eight = 0;
     std::memcpy(&eight, text.data() + at, 8);
-    if ((eight & HighBits) != 0) break;
+    if ((eight & HighBits) != 0) {
+      byteByByte(at, at + 8);
+      continue;
+    }
     const std::uint64_t lower =
         (eight + Ones * (0x80 - 'a')) & ~(eight + Ones * (0x80 - 'z' - 1)) & HighBits;
     eight -= lower >> 2;
-    std::memcpy(text.data() + at, &eight, 8);
+    std::memcpy(to + at, &eight, 8);
   }
-  for (char& c : text.subspan(at))
-    c = static_cast<char>(UpperCase1250(static_cast<unsigned char>(c)));
+  byteByByte(at, text.size());
+}
+
+void UpperCase1250InPlace(std::span<char> text) {
+  CopyUpperCase1250({text.data(), text.size()}, text.data());
 }
 
 void UpperCase1250InPlace(std::string& text) {

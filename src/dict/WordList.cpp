@@ -1,6 +1,7 @@
 #include "WordList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -78,29 +79,29 @@ void WordList::Clear() {
 }
 
 bool WordList::Add(std::string_view word) {
-  return Append(word).has_value();
-}
-
-bool WordList::AddUpperCase(std::string_view word) {
-  const std::optional<std::span<char>> letters = Append(word);
-  if (letters) UpperCase1250InPlace(*letters);
+  const std::optional<char*> letters = Append(word);
+  if (letters && !word.empty()) std::memcpy(*letters, word.data(), word.size());
   return letters.has_value();
 }
 
-std::optional<std::span<char>> WordList::Append(std::string_view word) {
+bool WordList::AddUpperCase(std::string_view word) {
+  const std::optional<char*> letters = Append(word);
+  if (letters) CopyUpperCase1250(word, *letters);
+  return letters.has_value();
+}
+
+std::optional<char*> WordList::Append(std::string_view word) {
   // Whatever the list was, its order is now the order added.
   prefixStarts_.clear();
   offsets_.Clear();
   if (word.empty()) {
     ++emptyCount_;
-    return std::span<char>();
+    return nullptr;
   }
   const std::size_t size = StoredWordSize(word);
   if (size > MaxBytes - bytes_.Size() || !bytes_.Reserve(size)) return std::nullopt;
   ++wordCount_;
-  unsigned char* stored = bytes_.Append(size);
-  StoreWord(stored, word);
-  return std::span(reinterpret_cast<char*>(stored) + size - word.size(), word.size());
+  return reinterpret_cast<char*>(StoreWordLength(bytes_.Append(size), word.size()));
 }
 
 std::string_view WordList::operator[](std::size_t index) const {

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -54,8 +53,9 @@ class WordList {
   bool StartsExactly(Range range, std::size_t depth) const;
 
  private:
-  // Where Add stored the word's letters; none when it could not.
-  std::optional<std::span<char>> Append(std::string_view word);
+  // Stores the word's length and returns where its letters go, for the caller to write; none
+  // when the list cannot hold it.
+  std::optional<char*> Append(std::string_view word);
   bool IsSorted() const { return !prefixStarts_.empty(); }
   std::string_view NonEmpty(std::size_t index) const;
   bool GroupByPrefix();
