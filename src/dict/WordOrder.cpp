@@ -124,8 +124,9 @@ class WordSorter {
 
   std::string_view WordAt(std::uint32_t offset) const { return StoredWordAt(bytes_ + offset); }
 
-  // The window of keys moves only to a run outside it. Every run still waiting for its keys then
-  // lies outside it too, as runs are taken from the stack depth first.
+  // The window of keys moves only for a run outside it, and by then no run inside it still needs
+  // its keys: runs are taken from the stack depth first, so a run's parts are all done before any
+  // run beside it.
   void LoadKeys(const Run& run) {
     if (run.first < keysFrom_ || run.last > keysFrom_ + keys_.size()) keysFrom_ = run.first;
     for (std::size_t i = run.first; i < run.last; ++i)
@@ -179,6 +180,8 @@ class WordSorter {
           (shared + 1) % LettersPerKey);
   }
 
+  // A run too long for keys: grouped by its letter at its depth as read from its words, each group
+  // then loading its keys or being split so again.
   void SplitByWordLetter(const Run& run) {
     const WordEntries entries{*this, run.depth};
     unsigned lowest = 255, highest = 0;
