@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <type_traits>
 #include <vector>
 
 #include "StoredWord.h"
@@ -12,10 +13,10 @@ namespace {
 // Runs this short are cheaper to sort by comparisons than by another radix pass.
 constexpr std::size_t InsertionSortBelow = 32;
 constexpr unsigned LettersPerKey = 4;
-// Runs longer than this are split by reading each entry's letter from its word, so that the
-// keys never take more room than this many entries' keys, whatever share a prefix: in Polish a
-// quarter of the words begin with "NIE".
-constexpr std::size_t KeyedRunLimit = std::size_t{1} << 16;
+// Runs longer than this are split by reading each entry's letter from its word, so that the keys,
+// and the room to group a keyed run, stay this many entries' worth however many words share a
+// prefix: in Polish a quarter of them begin with "NIE".
+constexpr std::size_t KeyedRunLimit = std::size_t{1} << 15;
 
 // Negative, zero or positive as `a` comes before, with or after `b`, comparing letter by letter
 // through `letterOrder`.
@@ -96,7 +97,10 @@ struct Run {
 class WordSorter {
  public:
   WordSorter(const unsigned char* bytes, std::span<std::uint32_t> offsets)
-      : bytes_(bytes), offsets_(offsets), keys_(std::min(offsets.size(), KeyedRunLimit)) {}
+      : bytes_(bytes),
+        offsets_(offsets),
+        keys_(std::min(offsets.size(), KeyedRunLimit)),
+        scratch_(keys_.size()) {}
 
   void Sort(std::size_t sharedLetters) {
     pending_.push_back({0, offsets_.size(), sharedLetters, 0});
@@ -204,10 +208,6 @@ class WordSorter {
 
     unsigned LetterOf(const Entry& entry) const { return (entry.key >> shift) & 0xFF; }
     Entry Get(std::size_t index) const { return {sorter.offsets_[index], sorter.Key(index)}; }
-    void Set(std::size_t index, const Entry& entry) const {
-      sorter.offsets_[index] = entry.offset;
-      sorter.Key(index) = entry.key;
-    }
   };
 
   // An entry that is its offset alone; its letter is read from its word at `depth`.
@@ -259,9 +259,9 @@ class WordSorter {
     return groups;
   }
 
-  // Moves every entry of the run into the slots of its letter, following cycles of displaced
-  // entries. Only the letters the run has are gone through after counting: deep in the list a
-  // run has a few of the many between its lowest and highest.
+  // Moves every entry of the run into the slots of its letter. Only the letters the run has are
+  // gone through after counting: deep in the list a run has a few of the many between its lowest
+  // and highest.
   template <typename Entries>
   Groups Distribute(const Run& run, const Entries& entries, LetterSpan letters) {
     std::array<std::size_t, 256> counts;
@@ -277,6 +277,34 @@ class WordSorter {
       position += counts[letter];
       groups.ends[letter] = position;
     }
+    if constexpr (std::is_same_v<Entries, KeyedEntries>) {
+      ScatterIntoGroups(run, entries, next);
+    } else {
+      CycleIntoGroups(entries, groups, next);
+    }
+    return groups;
+  }
+
+  // Copies the entries out in the order of their groups, then back: one pass without the cycles'
+  // unpredictable branches, affordable for a keyed run, as it is short. `next` holds where each
+  // letter's group starts.
+  void ScatterIntoGroups(const Run& run, const KeyedEntries& entries,
+                         std::array<std::size_t, 256>& next) {
+    for (std::size_t i = run.first; i < run.last; ++i) {
+      const KeyedEntries::Entry entry = entries.Get(i);
+      scratch_[next[entries.LetterOf(entry)]++ - run.first] = entry;
+    }
+    for (std::size_t i = run.first; i < run.last; ++i) {
+      offsets_[i] = scratch_[i - run.first].offset;
+      Key(i) = scratch_[i - run.first].key;
+    }
+  }
+
+  // Moves the entries in place, following cycles of displaced entries: for runs too long for
+  // room beside them. `next` holds where each letter's group starts.
+  template <typename Entries>
+  static void CycleIntoGroups(const Entries& entries, const Groups& groups,
+                              std::array<std::size_t, 256>& next) {
     for (unsigned i = 0; i < groups.count; ++i) {
       const unsigned letter = groups.letters[i];
       while (next[letter] < groups.ends[letter]) {
@@ -290,7 +318,6 @@ class WordSorter {
         entries.Set(next[letter]++, entry);
       }
     }
-    return groups;
   }
 
   const unsigned char* bytes_;
@@ -298,6 +325,8 @@ class WordSorter {
   // The keys of the entries from keysFrom_ on.
   std::vector<std::uint32_t> keys_;
   std::size_t keysFrom_ = 0;
+  // Room for a keyed run's entries while they are grouped.
+  std::vector<KeyedEntries::Entry> scratch_;
   std::vector<Run> pending_;
   const LetterKeys& letters_ = TheLetterKeys();
 };
