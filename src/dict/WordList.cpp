@@ -91,15 +91,16 @@ bool WordList::AddUpperCase(std::string_view word) {
 }
 
 std::optional<char*> WordList::Append(std::string_view word) {
-  // Whatever the list was, its order is now the order added.
-  prefixStarts_.clear();
-  offsets_.Clear();
+  // Empty entries come first whether sorted or not.
   if (word.empty()) {
     ++emptyCount_;
     return nullptr;
   }
   const std::size_t size = StoredWordSize(word);
   if (size > MaxBytes - bytes_.Size() || !bytes_.Reserve(size)) return std::nullopt;
+  // Whatever the list was, its order is now the order added.
+  prefixStarts_.clear();
+  offsets_.Clear();
   ++wordCount_;
   return reinterpret_cast<char*>(StoreWordLength(bytes_.Append(size), word.size()));
 }

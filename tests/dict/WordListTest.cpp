@@ -154,7 +154,11 @@ TEST(WordList, AddingAfterSortingKeepsTheOrderAddedUntilSortedAgain) {
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "kot", "as", "bez"}));
   ASSERT_TRUE(list.Sort());
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "as", "bez", "kot"}));
+  // An empty entry comes first either way, so the list stays sorted.
+  ASSERT_TRUE(list.Add(""));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "as", "bez", "kot"}));
   const WordList::Range b = list.Narrow(list.All(), 0, 'b');
+  EXPECT_EQ(list[b.first], "bez");
   EXPECT_EQ(b.last - b.first, 1u);
   EXPECT_TRUE(list.Contains("BEZ"));
 }
