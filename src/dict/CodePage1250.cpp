@@ -69,24 +69,39 @@ std::optional<unsigned char> UnicodeToCp1250(char16_t codePoint) {
   return std::nullopt;
 }
 
-// Eight bytes at a time while they are ASCII, as most of a word list is: a byte from 'a' to 'z'
+// Eight bytes at a time where they are ASCII, as most of a word list is: a byte from 'a' to 'z'
 // loses its 0x20 bit. Added to an ASCII byte, 0x80 - 'a' sets the byte's high bit exactly when it
 // is 'a' or above, and 0x80 - 'z' - 1 when it is above 'z'; neither sum carries into the next byte.
-void UpperCase1250InPlace(std::span<char> text) {
+// A text of eight bytes or more ends with the eight before its end, which may go over bytes done
+// already: upper-casing is the same done twice. Each eight are read before any is written, so
+// `to` may be the text itself.
+void CopyUpperCase1250(std::string_view text, char* to) {
   constexpr std::uint64_t Ones = 0x0101010101010101;
   constexpr std::uint64_t HighBits = Ones * 0x80;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
+  auto eightAt = [&](std::size_t at) {
     std::uint64_t eight = 0;
     std::memcpy(&eight, text.data() + at, 8);
-    if ((eight & HighBits) != 0) break;
+    if ((eight & HighBits) != 0) {
+      for (std::size_t i = at; i < at + 8; ++i)
+        to[i] = static_cast<char>(UpperCase1250(static_cast<unsigned char>(text[i])));
+      return;
+    }
     const std::uint64_t lower =
         (eight + Ones * (0x80 - 'a')) & ~(eight + Ones * (0x80 - 'z' - 1)) & HighBits;
     eight -= lower >> 2;
-    std::memcpy(text.data() + at, &eight, 8);
+    std::memcpy(to + at, &eight, 8);
+  };
+  if (text.size() < 8) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      to[i] = static_cast<char>(UpperCase1250(static_cast<unsigned char>(text[i])));
+    return;
   }
-  for (char& c : text.subspan(at))
-    c = static_cast<char>(UpperCase1250(static_cast<unsigned char>(c)));
+  for (std::size_t at = 0; at + 8 < text.size(); at += 8) eightAt(at);
+  eightAt(text.size() - 8);
+}
+
+void UpperCase1250InPlace(std::span<char> text) {
+  CopyUpperCase1250({text.data(), text.size()}, text.data());
 }
 
 void UpperCase1250InPlace(std::string& text) {

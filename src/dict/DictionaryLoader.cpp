@@ -70,7 +70,7 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
   if (ReportAndAskStop(host, "Trwa sortowanie s\xB3ownika")) {
     return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
   }
-  into.Sort();
+  if (!into.Sort()) return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
   host.ShowStatus(SummaryText(lines, into.Count()));
   return {DictionaryLoadOutcome::Loaded, lines};
 }

@@ -66,6 +66,13 @@ class GrowingArray {
     return first;
   }
 
+  // Gives back the room past the values held, pages already taken there included.
+  void ShrinkToFit() {
+    if (size_ == capacity_) return;
+    if (size_ == 0) return Clear();
+    if (mremap(data_, capacity_ * sizeof(T), size_ * sizeof(T), 0) != MAP_FAILED) capacity_ = size_;
+  }
+
   void Clear() {
     if (data_ != nullptr) munmap(data_, capacity_ * sizeof(T));
     data_ = nullptr;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 inline std::size_t StoredWordSize(std::string_view word) {
@@ -13,12 +12,12 @@ inline std::size_t StoredWordSize(std::string_view word) {
   return lengthBytes + word.size();
 }
 
-// Writes the word at `at`, which has room for StoredWordSize(word) bytes.
-inline void StoreWord(unsigned char* at, std::string_view word) {
-  std::size_t rest = word.size();
-  for (; rest >= 0x80; rest >>= 7) *at++ = static_cast<unsigned char>(rest | 0x80);
-  *at++ = static_cast<unsigned char>(rest);
-  if (!word.empty()) std::memcpy(at, word.data(), word.size());
+// Writes the length of a word of `length` bytes at `at`, which has room for the whole stored word;
+// returns where the word's bytes go.
+inline unsigned char* StoreWordLength(unsigned char* at, std::size_t length) {
+  for (; length >= 0x80; length >>= 7) *at++ = static_cast<unsigned char>(length | 0x80);
+  *at++ = static_cast<unsigned char>(length);
+  return at;
 }
 
 inline std::string_view StoredWordAt(const unsigned char* at) {

@@ -1,13 +1,15 @@
 // The dictionary's word list, compact: every word lives in one byte buffer, its length in front
 // of it, and is reached through a 32-bit offset, so millions of short words cost about their own
-// bytes plus five each. Empty entries are all alike and only counted. Sorting and searching share
-// one order, the byte order of the upper-cased Windows-1250 text, so letter case never matters.
+// bytes plus five each. Adding only appends to the buffer; sorting makes the offsets, in their
+// exact room, grouping them by their first two letters straight from the buffer and then sorting
+// each group, and then makes the tree of prefixes that narrowing uses. Empty entries are
+// all alike and only counted. Sorting and searching share one order, the byte order of the
+// upper-cased Windows-1250 text, so letter case never matters.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,10 +34,13 @@ class WordList {
   bool Add(std::string_view word);
   // Appends the word upper-cased, as Add does.
   bool AddUpperCase(std::string_view word);
-  void Sort();
+  // False, with the list left unsorted, when there is no memory for its index of entries.
+  bool Sort();
 
-  std::size_t Count() const { return emptyCount_ + offsets_.Size(); }
+  std::size_t Count() const { return emptyCount_ + wordCount_; }
   // Empty entries come first, also before sorting; the others in the order added until sorted.
+  // Unsorted, an entry is reached by walking over the words before it: fine for checking a list,
+  // too slow for work.
   std::string_view operator[](std::size_t index) const;
 
   // Binary search of a sorted list; the letter case of `word` does not matter.
@@ -52,12 +57,18 @@ class WordList {
   bool StartsExactly(Range range, std::size_t depth) const;
 
  private:
-  // Where Add stored the word's letters; none when it could not.
-  std::optional<std::span<char>> Append(std::string_view word);
+  // Stores the word's length and returns where its letters go, for the caller to write; none
+  // when the list cannot hold it.
+  std::optional<char*> Append(std::string_view word);
+  // Entries are reached through offsets once Sort has made them.
+  bool HasOffsets() const { return offsets_.Size() != 0; }
   std::string_view NonEmpty(std::size_t index) const;
+  std::optional<std::vector<std::uint32_t>> GroupByPrefix();
 
+  // The non-empty entries, one after another in the order added.
   GrowingArray<unsigned char> bytes_;
-  // Where each non-empty entry starts in bytes_.
+  std::size_t wordCount_ = 0;
+  // Where each non-empty entry starts in bytes_, in sorted order; made by Sort.
   GrowingArray<std::uint32_t> offsets_;
   std::size_t emptyCount_ = 0;
   // Empty while the list is not sorted.

@@ -18,6 +18,9 @@ inline unsigned char UpperLetterAt(std::string_view word, std::size_t index) {
 // Negative, zero or positive as `a` comes before, with or after `b`.
 int CompareWords(std::string_view a, std::string_view b);
 
-// Sorts the offsets of words laid out in `bytes` as StoredWord.h has it. A radix sort: each
-// entry's letters are read once a level instead of once a comparison.
-void SortInWordOrder(const unsigned char* bytes, std::span<std::uint32_t> offsets);
+// Sorts the offsets of words laid out in `bytes` as StoredWord.h has it, words that all share
+// their first `sharedLetters` letters in the order's eyes, so that the sort begins after them. A
+// radix sort: each entry's letters are read once a level instead of once a comparison, and its
+// scratch memory stays small however many words share a prefix.
+void SortInWordOrder(const unsigned char* bytes, std::span<std::uint32_t> offsets,
+                     std::size_t sharedLetters);

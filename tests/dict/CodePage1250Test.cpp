@@ -54,8 +54,9 @@ TEST(CodePage1250, UpperCaseMatchesTheCLibrary) {
   EXPECT_EQ(word, "\xAF\xD3\xA3W");  // ŻÓŁW
 }
 
-// Texts are upper-cased eight ASCII bytes at a time: every byte, at every place in a text long
-// enough for that, next to ASCII letters and to bytes beyond ASCII, against the byte's own table.
+// Texts are upper-cased eight ASCII bytes at a time, copied or in place: every byte, at every place
+// in a text long enough for that, next to ASCII letters and to bytes beyond ASCII, against the
+// byte's own table.
 TEST(CodePage1250, UpperCasesTextsAsEachOfTheirBytes) {
   for (const std::string& around : {std::string("azAZ`{@[09"), std::string("az\xB3\x9Fq")}) {
     for (int byte = 0; byte < 256; ++byte) {
@@ -67,6 +68,9 @@ TEST(CodePage1250, UpperCasesTextsAsEachOfTheirBytes) {
         std::string expected = text;
         for (char& c : expected)
           c = static_cast<char>(UpperCase1250(static_cast<unsigned char>(c)));
+        std::string copy(text.size(), '\0');
+        CopyUpperCase1250(text, copy.data());
+        ASSERT_EQ(copy, expected) << byte << " at " << place;
         UpperCase1250InPlace(text);
         ASSERT_EQ(text, expected) << byte << " at " << place;
       }

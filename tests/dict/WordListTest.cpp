@@ -25,7 +25,7 @@ std::vector<std::string> Entries(const WordList& list) {
 WordList SortedList(const std::vector<std::string>& words) {
   WordList list;
   for (const std::string& word : words) EXPECT_TRUE(list.Add(word));
-  list.Sort();
+  EXPECT_TRUE(list.Sort());
   return list;
 }
 
@@ -53,7 +53,7 @@ TEST(WordList, KeepsDuplicatesAndCountsEmptyEntriesFirst) {
   WordList list;
   for (const char* word : {"kot", "", "KOT", "a", ""}) ASSERT_TRUE(list.Add(word));
   EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "kot", "KOT", "a"}));
-  list.Sort();
+  ASSERT_TRUE(list.Sort());
   ASSERT_EQ(list.Count(), 5u);
   EXPECT_EQ(list[0], "");
   EXPECT_EQ(list[1], "");
@@ -109,21 +109,58 @@ std::vector<std::string> RandomWords(std::size_t count, unsigned seed) {
   return words;
 }
 
+// Many words in a few groups of one long shared prefix, so that the sort splits groups too long
+// for its keys by reading the words, at several depths and one group after another.
+std::vector<std::string> WordsSharingLongPrefixes(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  const std::vector<std::string> prefixes = {"nie", "NIE", "nIe"};
+  const std::string fourth = "pPzZ";
+  const std::string letters = "aAbB\xB3\xA3";
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string word = prefixes[random() % prefixes.size()] + fourth[random() % fourth.size()];
+    const std::size_t tail = random() % 7;
+    for (std::size_t j = 0; j < tail; ++j) word += letters[random() % letters.size()];
+    words.push_back(word);
+  }
+  return words;
+}
+
 // The radix sort against the plain definition of the order: upper-cased, byte by byte.
 TEST(WordList, SortsLikeComparingUpperCaseBytes) {
-  const std::vector<std::string> words = RandomWords(30000, 3);
-  const WordList list = SortedList(words);
-  std::vector<std::string> expected;
-  for (const std::string& word : words) expected.push_back(Upper(word));
-  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  for (const std::vector<std::string>& words :
+       {RandomWords(30000, 3), WordsSharingLongPrefixes(300000, 4)}) {
+    const WordList list = SortedList(words);
+    std::vector<std::string> expected;
+    for (const std::string& word : words) expected.push_back(Upper(word));
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+      return std::lexicographical_compare(
+          a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+          });
     });
-  });
-  std::vector<std::string> sorted;
-  for (std::string entry : Entries(list)) sorted.push_back(Upper(entry));
-  EXPECT_EQ(sorted, expected);
-  for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(list.Contains(words[i])) << i;
+    std::vector<std::string> sorted;
+    for (std::string entry : Entries(list)) sorted.push_back(Upper(entry));
+    ASSERT_EQ(sorted, expected);
+    for (std::size_t i = 0; i < words.size(); i += 97) EXPECT_TRUE(list.Contains(words[i])) << i;
+  }
+}
+
+// Sorting makes an index that a word added later would miss: the list goes back to the order
+// added until sorted again.
+TEST(WordList, AddingAfterSortingKeepsTheOrderAddedUntilSortedAgain) {
+  WordList list = SortedList({"kot", "as", ""});
+  ASSERT_TRUE(list.Add("bez"));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "kot", "as", "bez"}));
+  ASSERT_TRUE(list.Sort());
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "as", "bez", "kot"}));
+  // An empty entry comes first either way, so the list stays sorted.
+  ASSERT_TRUE(list.Add(""));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "as", "bez", "kot"}));
+  const WordList::Range b = list.Narrow(list.All(), 0, 'b');
+  EXPECT_EQ(list[b.first], "bez");
+  EXPECT_EQ(b.last - b.first, 1u);
+  EXPECT_TRUE(list.Contains("BEZ"));
 }
 
 // The entries of `within` that go on from `prefix`.
