@@ -6,18 +6,17 @@
 // a binary search over them stays cheap. Letters are the upper-case forms, as the list orders them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 class WordList;
 
 class PrefixTree {
  public:
-  static constexpr std::size_t Depth = 4;
-  static constexpr std::uint32_t Root = 0;
+  static constexpr std::size_t Depth = 5;
 
   struct Node {
     std::uint32_t first;  // the entries [first, last) begin with the node's prefix
@@ -27,23 +26,31 @@ class PrefixTree {
   // One pass over the sorted list.
   void Build(const WordList& list);
   void Clear();
-  bool Empty() const { return nodes_.empty(); }
+  bool Empty() const { return levels_[0].nodes.empty(); }
 
-  const Node& operator[](std::uint32_t node) const { return nodes_[node]; }
-  // Whether `node` stands for a prefix of `length` letters.
-  bool HasLength(std::uint32_t node, std::size_t length) const {
-    return length <= Depth && node >= levelFrom_[length] && node < levelFrom_[length + 1];
+  // Nodes are numbered on each level, the prefixes of one length, in list order; the root is
+  // node 0 of length 0. Node `node` of the prefixes of `length` letters, if there is one.
+  const Node* Find(std::size_t length, std::uint32_t node) const {
+    return length <= Depth && node < levels_[length].nodes.size() ? &levels_[length].nodes[node]
+                                                                  : nullptr;
   }
-  // The node one `upperLetter` longer than `node`, if any entry goes on so.
-  std::optional<std::uint32_t> Child(std::uint32_t node, unsigned char upperLetter) const;
+  // Whether the prefix of a node that Find gave is an entry itself, its first.
+  bool IsEntry(std::size_t length, std::uint32_t node) const {
+    return levels_[length].isEntry[node];
+  }
+  // The node one `upperLetter` longer than a node that Find gave, if any entry goes on so.
+  std::optional<std::uint32_t> Child(std::size_t length, std::uint32_t node,
+                                     unsigned char upperLetter) const;
 
  private:
-  // All nodes, level by level and in list order within a level, so that the children of
-  // consecutive nodes are consecutive: node n's children are [childrenFrom_[n],
-  // childrenFrom_[n + 1]).
-  std::vector<Node> nodes_;
-  std::vector<unsigned char> letters_;
-  std::vector<std::uint32_t> childrenFrom_;
-  // Where each level's nodes begin, and where the last level's end.
-  std::uint32_t levelFrom_[Depth + 2] = {};
+  // One length of prefixes: its nodes in list order, and where each one's children begin on the
+  // next level (then where the next level ends), so that node n's children are
+  // [childrenFrom[n], childrenFrom[n + 1]).
+  struct Level {
+    std::vector<Node> nodes;
+    std::vector<unsigned char> letters;
+    std::vector<bool> isEntry;
+    std::vector<std::uint32_t> childrenFrom;
+  };
+  std::array<Level, Depth + 1> levels_;
 };

@@ -174,11 +174,11 @@ bool WordList::Contains(std::string_view word) const {
 WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) const {
   const unsigned char wanted = UpperCase1250(static_cast<unsigned char>(letter));
   // The tree's last level has no letters after it.
-  if (within.node != NoNode && depth < PrefixTree::Depth && tree_.HasLength(within.node, depth) &&
-      tree_[within.node].first == within.first && tree_[within.node].last == within.last) {
-    const std::optional<std::uint32_t> child = tree_.Child(within.node, wanted);
+  if (depth < PrefixTree::Depth && IsTreeNode(within, depth)) {
+    const std::optional<std::uint32_t> child = tree_.Child(depth, within.node, wanted);
     if (!child) return {within.last, within.last};
-    return {tree_[*child].first, tree_[*child].last, *child};
+    const PrefixTree::Node& node = *tree_.Find(depth + 1, *child);
+    return {node.first, node.last, *child};
   }
   // Entries of exactly `depth` letters sort first; then by the letter at `depth`.
   auto letterAt = [&](std::size_t index) {
@@ -204,5 +204,13 @@ WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) c
 }
 
 bool WordList::StartsExactly(Range range, std::size_t depth) const {
+  if (IsTreeNode(range, depth)) return tree_.IsEntry(depth, range.node);
   return !range.Empty() && (*this)[range.first].size() == depth;
+}
+
+// Whether the range is all of its tree node, one of a prefix of `depth` letters.
+bool WordList::IsTreeNode(Range range, std::size_t depth) const {
+  if (range.node == NoNode) return false;
+  const PrefixTree::Node* node = tree_.Find(depth, range.node);
+  return node != nullptr && node->first == range.first && node->last == range.last;
 }

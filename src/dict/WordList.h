@@ -52,7 +52,7 @@ class WordList {
   // `letter`; StartsExactly(range, depth) tells whether the range's first entry
   // is the prefix itself, that is, the prefix is a word. The first letters are
   // looked up in a tree that Sort builds (PrefixTree.h), the others binary searched.
-  Range All() const { return {0, Count(), tree_.Empty() ? NoNode : PrefixTree::Root}; }
+  Range All() const { return {0, Count(), tree_.Empty() ? NoNode : 0}; }
   Range Narrow(Range within, std::size_t depth, char letter) const;
   bool StartsExactly(Range range, std::size_t depth) const;
 
@@ -63,6 +63,7 @@ class WordList {
   // Entries are reached through offsets once Sort has made them.
   bool HasOffsets() const { return offsets_.Size() != 0; }
   std::string_view NonEmpty(std::size_t index) const;
+  bool IsTreeNode(Range range, std::size_t depth) const;
   std::optional<std::vector<std::uint32_t>> GroupByPrefix();
 
   // The non-empty entries, one after another in the order added.
