@@ -1,6 +1,7 @@
 #include "PrefixTree.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "WordList.h"
 #include "WordOrder.h"
@@ -29,9 +30,15 @@ void PrefixTree::Build(const WordList& list) {
   open(0, 0, 0, count != 0 && list[0].empty());
   std::array<unsigned char, Depth> previous{};
   std::size_t previousLength = 0;
+  // Most entries begin with the same bytes as the one before: those open and close nothing.
+  std::string_view previousBytes;
   for (std::uint32_t entry = 0; entry < count; ++entry) {
     const std::string_view word = list[entry];
     const std::size_t length = std::min(word.size(), Depth);
+    if (length == Depth && previousBytes.size() == Depth &&
+        std::memcmp(word.data(), previousBytes.data(), Depth) == 0)
+      continue;
+    previousBytes = word.substr(0, length);
     std::size_t shared = 0;
     while (shared < std::min(length, previousLength) &&
            UpperLetterAt(word, shared) == previous[shared])
