@@ -1,0 +1,30 @@
+#include "GameSettings.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString SettingsOwner = QStringLiteral("pl.wirdel.WirdelPL");
+const QString ChosenDictionaryKey = QStringLiteral("dictionary/path");
+const QString LookupUrlKey = QStringLiteral("lookup/url");
+const QString DefaultLookupUrl = QStringLiteral("https://sjp.pl/%1");
+
+}  // namespace
+
+namespace GameSettings {
+
+QByteArray ChosenDictionary() {
+  return QSettings(SettingsOwner, SettingsOwner).value(ChosenDictionaryKey).toByteArray();
+}
+
+void RememberDictionary(const QByteArray& path) {
+  QSettings(SettingsOwner, SettingsOwner).setValue(ChosenDictionaryKey, path);
+}
+
+void ForgetDictionary() { QSettings(SettingsOwner, SettingsOwner).remove(ChosenDictionaryKey); }
+
+QString WordLookupUrlPattern() {
+  return QSettings(SettingsOwner, SettingsOwner).value(LookupUrlKey, DefaultLookupUrl).toString();
+}
+
+}  // namespace GameSettings

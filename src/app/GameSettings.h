@@ -1,0 +1,21 @@
+// What the game remembers between runs: the word list the player chose and the address that
+// explains a word. The original game kept nothing; these live in QSettings under the desktop id,
+// so tests point HOME (or XDG_CONFIG_HOME) at a temporary folder.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace GameSettings {
+
+// The chosen list's file name as the bytes the system gave, so a name that is not valid UTF-8
+// survives; empty when none is remembered.
+QByteArray ChosenDictionary();
+void RememberDictionary(const QByteArray& path);
+void ForgetDictionary();
+
+// Where "Znaczenie słowa…" sends a word: "%1" stands for it. One place in the code; the player
+// may set another dictionary's address in the settings file.
+QString WordLookupUrlPattern();
+
+}  // namespace GameSettings
