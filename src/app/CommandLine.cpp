@@ -9,6 +9,8 @@
 #include "IntegerText.h"
 #include "SolveCommand.h"
 
+namespace wirdel::app {
+
 namespace {
 
 struct Options {
@@ -41,7 +43,7 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
   const BoardLettersArgument board = ReadBoardLetters(parser.value(options.solve));
   if (!board.letters) return WrongArguments(err, board.error);
   const QString lengthText = parser.value(options.max);
-  const std::optional<int> maxWordLength = ParseInteger(ToCp1250(lengthText));
+  const std::optional<int> maxWordLength = game::ParseInteger(ui::ToCp1250(lengthText));
   if (!maxWordLength)
     return WrongArguments(err,
                           QStringLiteral("--max \"%1\" is not a whole number").arg(lengthText));
@@ -81,3 +83,5 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     return WrongArguments(err, QStringLiteral("nothing to do without --solve LETTERS"));
   return SolveAsAsked(parser, options, out, err);
 }
+
+}  // namespace wirdel::app

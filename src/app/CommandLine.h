@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <ostream>
 
+namespace wirdel::app {
+
 enum CommandLineExit : int {
   ExitDone = 0,
   ExitDictionaryNotLoaded = 1,
@@ -13,3 +15,5 @@ enum CommandLineExit : int {
 
 // Carries out what the arguments ask; needs a QCoreApplication. Returns the exit code.
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace wirdel::app

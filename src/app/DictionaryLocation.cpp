@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace wirdel::app {
+
 namespace {
 
 const QString InstalledName = QStringLiteral("wirdel/") + QLatin1String(DictionaryFileName);
@@ -26,3 +28,5 @@ std::string DictionaryFilePath() {
     installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, InstalledName);
   return installed.isEmpty() ? DictionaryFileName : QFile::encodeName(installed).toStdString();
 }
+
+}  // namespace wirdel::app

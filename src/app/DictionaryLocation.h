@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace wirdel::app {
+
 inline constexpr char DictionaryFileName[] = "slowa-win.txt";
 
 // "slowa-win.txt" when a file of that name is in the current folder; else the installed copy,
@@ -12,3 +14,5 @@ inline constexpr char DictionaryFileName[] = "slowa-win.txt";
 // folders; else the local name again, whose open then fails as it would have. Needs a
 // QCoreApplication. The path is in the file system's encoding, for opening.
 std::string DictionaryFilePath();
+
+}  // namespace wirdel::app

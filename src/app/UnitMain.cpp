@@ -271,7 +271,7 @@ void TFormMain::ButtonSlownikClick() {
   auto loaded = std::make_unique<WordList>();
   PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
   const DictionaryLoadOutcome outcome =
-      LoadDictionary(DictionaryFilePath(), MaxWordLength, host, *loaded).outcome;
+      LoadDictionary(wirdel::app::DictionaryFilePath(), MaxWordLength, host, *loaded).outcome;
   if (outcome == DictionaryLoadOutcome::Loaded) {
     Dictionary = std::move(loaded);
   } else if (outcome != DictionaryLoadOutcome::Stopped) {

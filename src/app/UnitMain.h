@@ -25,6 +25,13 @@
 #include "TypedWord.h"
 #include "WordList.h"
 
+// Code that includes the window, tests outside this repository too, sees every layer's names
+// unqualified, as it did before the layers had namespaces.
+using namespace wirdel::dict;
+using namespace wirdel::game;
+using namespace wirdel::search;
+using namespace wirdel::ui;
+
 class TFormMain : public QWidget {
   Q_OBJECT
 

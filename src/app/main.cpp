@@ -33,7 +33,7 @@ int RunWindow(int argc, char** argv) {
 int RunWithoutWindow(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   try {
-    return RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
+    return wirdel::app::RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "wirdel: " << error.what() << '\n';
     return 1;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace wirdel::dict {
+
 namespace {
 
 // Unicode code point of every Windows-1250 byte. The five bytes the code page
@@ -107,3 +109,5 @@ void UpperCase1250InPlace(std::span<char> text) {
 void UpperCase1250InPlace(std::string& text) {
   UpperCase1250InPlace(std::span(text));
 }
+
+}  // namespace wirdel::dict

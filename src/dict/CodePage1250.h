@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace wirdel::dict {
+
 char16_t Cp1250ToUnicode(unsigned char byte);
 
 // The byte for a Unicode code point, or nothing when the code page lacks it.
@@ -25,3 +27,5 @@ inline unsigned char UpperCase1250(unsigned char byte) {
 void CopyUpperCase1250(std::string_view text, char* to);
 void UpperCase1250InPlace(std::span<char> text);
 void UpperCase1250InPlace(std::string& text);
+
+}  // namespace wirdel::dict

@@ -4,6 +4,8 @@
 
 #include "TFile.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 // Only this much of a line is read as its text.
@@ -88,3 +90,5 @@ std::string LoadFailureMessage(DictionaryLoadOutcome outcome) {
   }
   return "";
 }
+
+}  // namespace wirdel::dict

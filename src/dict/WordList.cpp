@@ -10,6 +10,8 @@
 #include "StoredWord.h"
 #include "WordOrder.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 // The first index of `range` where `predicate` turns false, the entries for
@@ -214,3 +216,5 @@ bool WordList::IsTreeNode(Range range, std::size_t depth) const {
   const PrefixTree::Node* node = tree_.Find(depth, range.node);
   return node != nullptr && node->first == range.first && node->last == range.last;
 }
+
+}  // namespace wirdel::dict

@@ -7,6 +7,8 @@
 
 #include "TColor.h"
 
+namespace wirdel::game {
+
 class SquareView {
  public:
   virtual ~SquareView() = default;
@@ -15,3 +17,5 @@ class SquareView {
   virtual TColor Background() const = 0;
   virtual void SetFontColor(TColor color) = 0;
 };
+
+}  // namespace wirdel::game

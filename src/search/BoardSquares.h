@@ -9,9 +9,11 @@
 
 #include "BoardLetters.h"
 
+namespace wirdel::search {
+
 using SquareSet = std::uint32_t;
 
-inline constexpr SquareSet AllSquares = (SquareSet{1} << SquareCount) - 1;
+inline constexpr SquareSet AllSquares = (SquareSet{1} << game::SquareCount) - 1;
 
 constexpr SquareSet SquareBit(int square) {
   return SquareSet{1} << square;
@@ -30,21 +32,22 @@ constexpr int SquaresIn(SquareSet squares) {
   return static_cast<int>((((squares + (squares >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
-constexpr std::array<SquareSet, SquareCount> MakeNeighbourTable() {
-  std::array<SquareSet, SquareCount> table{};
-  for (int square = 0; square < SquareCount; ++square) {
-    const int row = square / BoardSize, col = square % BoardSize;
+constexpr std::array<SquareSet, game::SquareCount> MakeNeighbourTable() {
+  std::array<SquareSet, game::SquareCount> table{};
+  for (int square = 0; square < game::SquareCount; ++square) {
+    const int row = square / game::BoardSize, col = square % game::BoardSize;
     for (int r = row - 1; r <= row + 1; ++r) {
       for (int c = col - 1; c <= col + 1; ++c) {
-        if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && (r != row || c != col))
-          table[square] |= SquareBit(r * BoardSize + c);
+        if (r >= 0 && r < game::BoardSize && c >= 0 && c < game::BoardSize &&
+            (r != row || c != col))
+          table[square] |= SquareBit(r * game::BoardSize + c);
       }
     }
   }
   return table;
 }
 
-inline constexpr std::array<SquareSet, SquareCount> NeighbourTable = MakeNeighbourTable();
+inline constexpr std::array<SquareSet, game::SquareCount> NeighbourTable = MakeNeighbourTable();
 
 inline SquareSet Neighbours(int square) {
   return NeighbourTable[square];
@@ -61,5 +64,7 @@ SquareSet SquaresThatMaySplit(SquareSet region);
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
 
 // One letter byte per square.
-using SquareLetters = std::array<char, SquareCount>;
-SquareLetters SquareLettersOf(const BoardLetters& letters);
+using SquareLetters = std::array<char, game::SquareCount>;
+SquareLetters SquareLettersOf(const game::BoardLetters& letters);
+
+}  // namespace wirdel::search

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace wirdel::search {
+
+using dict::WordList;
+
 BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
                        ChainCompletion& completion)
     : letters_(letters),
@@ -90,3 +94,5 @@ std::vector<ListedWord> BoardWords::ListingOrder() {
   for (const Listed& entry : listed) words.push_back(*entry.word);
   return words;
 }
+
+}  // namespace wirdel::search

@@ -1,5 +1,7 @@
 #include "ChainCompletion.h"
 
+namespace wirdel::search {
+
 namespace {
 
 // Fewest onward moves first: squares about to be cut off are taken while they
@@ -146,3 +148,5 @@ bool ChainCompletion::ExtendFirst(BoardPath& path) {
   memo_.Store(path.visited, path.End(), false);
   return false;
 }
+
+}  // namespace wirdel::search

@@ -9,6 +9,8 @@
 #include "BoardPath.h"
 #include "PathStateTable.h"
 
+namespace wirdel::search {
+
 class ChainCompletion {
  public:
   // Any length beyond 25 squares leaves every path without a chain.
@@ -34,3 +36,5 @@ class ChainCompletion {
   int chainLength_;
   PathStateTable memo_;
 };
+
+}  // namespace wirdel::search

@@ -6,10 +6,12 @@
 #include "FirstSpellingPath.h"
 #include "LastNewChain.h"
 
+namespace wirdel::search {
+
 std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
                                              ChainCompletion& completion) {
   const int chainLength = completion.ChainLength();
-  if (chainLength > SquareCount) return std::nullopt;
+  if (chainLength > game::SquareCount) return std::nullopt;
   // The last candidates come from the last chain with a text of its own: its text,
   // then its prefixes down to the shortest that no earlier chain begins with,
   // that is, whose first chain is this one.
@@ -23,3 +25,5 @@ std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
   }
   return text;
 }
+
+}  // namespace wirdel::search

@@ -8,6 +8,10 @@
 #include "BoardPath.h"
 #include "ChainCompletion.h"
 
+namespace wirdel::search {
+
 // None when the board has no chain of completion.ChainLength() squares.
 std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
                                              ChainCompletion& completion);
+
+}  // namespace wirdel::search

@@ -5,6 +5,8 @@
 #include "EarlierRival.h"
 #include "FirstSpellingPath.h"
 
+namespace wirdel::search {
+
 // The letters tried so far as the next letter of a text, and how many there can be.
 struct LastNewChain::Continuations {
   std::array<bool, 256> tried{};
@@ -101,3 +103,5 @@ bool LastNewChain::Promising(const BoardPath& path) {
 bool LastNewChain::BelowBest(const BoardPath& path) const {
   return best_ && StartsBelow(path, *best_, path.length);
 }
+
+}  // namespace wirdel::search

@@ -21,6 +21,8 @@
 #include "BoardPath.h"
 #include "ChainCompletion.h"
 
+namespace wirdel::search {
+
 class LastNewChain {
  public:
   // completion.ChainLength() must be 1..25.
@@ -43,6 +45,8 @@ class LastNewChain {
   ChainCompletion& completion_;
   const int chainLength_;
   std::array<int, 256> tilesLeft_{};
-  std::array<char, SquareCount> text_{};
+  std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;
 };
+
+}  // namespace wirdel::search

@@ -6,6 +6,12 @@
 #include "BoardSize.h"
 #include "SearchProgressText.h"
 
+namespace wirdel::search {
+
+using dict::LongWorkHost;
+using game::BoardSize;
+using game::SquareCount;
+
 float StartSquareProgressBase(int square) {
   return static_cast<float>(square * 100 / SquareCount);
 }
@@ -79,3 +85,5 @@ bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& 
   }
   return true;
 }
+
+}  // namespace wirdel::search

@@ -5,6 +5,8 @@
 
 #include "LongWorkHost.h"
 
+namespace wirdel::search {
+
 // Where the progress display stands: the base of the start square being searched
 // and the step of the square around it; every progress text adds them up (with a
 // second-level step on top where there is one).
@@ -22,10 +24,12 @@ float SecondLevelProgressStep(int position);
 
 // Shows the progress text for `value` and pumps events once; false when the host
 // asks the search to stop.
-bool ReportSearchProgress(float value, LongWorkHost& host);
+bool ReportSearchProgress(float value, dict::LongWorkHost& host);
 
 // Every progress point the search meets around one start square, in its order:
 // sets the base, and the step as each first-level square comes up; false as soon
 // as the host asks to stop.
 bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& progress,
-                               LongWorkHost& host);
+                               dict::LongWorkHost& host);
+
+}  // namespace wirdel::search

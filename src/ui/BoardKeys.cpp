@@ -6,6 +6,8 @@
 
 #include "CodePage1250.h"
 
+namespace wirdel::ui {
+
 BoardKeys::BoardKeys(QWidget* window, QWidget* ownKeys)
     : QObject(window), window_(window), ownKeys_(ownKeys) {
   // On the application, since a key goes to the focused control first and
@@ -40,6 +42,9 @@ bool BoardKeys::Handle(const QKeyEvent& key) {
   const QString text = key.text();
   if (text.size() != 1 || !text[0].isLetter()) return false;
   // A letter the code page lacks is on no square: taken, and it builds nothing.
-  if (const auto byte = UnicodeToCp1250(text[0].unicode())) emit Letter(static_cast<char>(*byte));
+  if (const auto byte = dict::UnicodeToCp1250(text[0].unicode()))
+    emit Letter(static_cast<char>(*byte));
   return true;
 }
+
+}  // namespace wirdel::ui

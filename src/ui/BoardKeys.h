@@ -10,6 +10,8 @@
 class QKeyEvent;
 class QWidget;
 
+namespace wirdel::ui {
+
 class BoardKeys : public QObject {
   Q_OBJECT
 
@@ -32,3 +34,5 @@ class BoardKeys : public QObject {
   QWidget* window_;
   QPointer<QWidget> ownKeys_;
 };
+
+}  // namespace wirdel::ui

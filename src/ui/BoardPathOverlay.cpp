@@ -5,6 +5,10 @@
 
 #include "BoardSize.h"
 
+namespace wirdel::ui {
+
+using game::BoardSize;
+
 namespace {
 
 // A deep red reads on white, on yellow and beside the blue and green letters;
@@ -31,15 +35,15 @@ QVariantList BoardPathOverlay::Squares() const {
 }
 
 void BoardPathOverlay::SetSquares(const QVariantList& squares) {
-  SquarePath path;
+  game::SquarePath path;
   for (const QVariant& square : squares) {
     const int number = square.toInt();
-    if (number >= 0 && number < SquareCount) path.push_back(number);
+    if (number >= 0 && number < game::SquareCount) path.push_back(number);
   }
   ShowPath(path);
 }
 
-void BoardPathOverlay::ShowPath(const SquarePath& path) {
+void BoardPathOverlay::ShowPath(const game::SquarePath& path) {
   if (path == path_) return;
   path_ = path;
   update();
@@ -65,3 +69,5 @@ void BoardPathOverlay::paintEvent(QPaintEvent*) {
     painter.drawEllipse(Centre(path_.front()), ringRadius, ringRadius);
   }
 }
+
+}  // namespace wirdel::ui

@@ -8,6 +8,8 @@
 
 #include "SquarePath.h"
 
+namespace wirdel::ui {
+
 class BoardPathOverlay : public QWidget {
   Q_OBJECT
   // Square numbers (row * BoardSize + column) in path order; empty when nothing is drawn.
@@ -19,7 +21,7 @@ class BoardPathOverlay : public QWidget {
 
   QVariantList Squares() const;
   void SetSquares(const QVariantList& squares);
-  void ShowPath(const SquarePath& path);
+  void ShowPath(const game::SquarePath& path);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,7 +29,9 @@ class BoardPathOverlay : public QWidget {
  private:
   QPointF Centre(int square) const;
 
-  SquarePath path_;
+  game::SquarePath path_;
   int squareSide_;
   int pitch_;
 };
+
+}  // namespace wirdel::ui

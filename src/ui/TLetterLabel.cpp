@@ -5,6 +5,10 @@
 #include "Cp1250Text.h"
 #include "WindowLook.h"
 
+namespace wirdel::ui {
+
+using game::TColor;
+
 TLetterLabel::TLetterLabel(QWidget* parent, TColor initialBackground)
     : QLabel(parent), background_(initialBackground) {
   setAlignment(Qt::AlignCenter);
@@ -35,3 +39,5 @@ void TLetterLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
   QLabel::mouseReleaseEvent(event);
 }
+
+}  // namespace wirdel::ui

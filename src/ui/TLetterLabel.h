@@ -6,16 +6,18 @@
 
 #include "SquareView.h"
 
-class TLetterLabel : public QLabel, public SquareView {
+namespace wirdel::ui {
+
+class TLetterLabel : public QLabel, public game::SquareView {
   Q_OBJECT
 
  public:
-  TLetterLabel(QWidget* parent, TColor initialBackground);
+  TLetterLabel(QWidget* parent, game::TColor initialBackground);
 
   void SetCaption(const std::string& text) override;
-  void SetBackground(TColor color) override;
-  TColor Background() const override { return background_; }
-  void SetFontColor(TColor color) override;
+  void SetBackground(game::TColor color) override;
+  game::TColor Background() const override { return background_; }
+  void SetFontColor(game::TColor color) override;
 
  signals:
   void Click();
@@ -24,5 +26,7 @@ class TLetterLabel : public QLabel, public SquareView {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  TColor background_;
+  game::TColor background_;
 };
+
+}  // namespace wirdel::ui

@@ -1,5 +1,7 @@
 #include "TPanel.h"
 
+namespace wirdel::ui {
+
 TPanel::TPanel(QWidget* parent) : QLabel(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
@@ -12,3 +14,5 @@ void TPanel::SetCaption(const QString& caption) {
   setToolTip(caption);
   emit CaptionChanged(caption);
 }
+
+}  // namespace wirdel::ui

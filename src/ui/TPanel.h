@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace wirdel::ui {
+
 class TPanel : public QLabel {
   Q_OBJECT
 
@@ -15,3 +17,5 @@ class TPanel : public QLabel {
  signals:
   void CaptionChanged(const QString& caption);
 };
+
+}  // namespace wirdel::ui

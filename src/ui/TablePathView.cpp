@@ -7,6 +7,8 @@
 
 #include "BoardPathOverlay.h"
 
+namespace wirdel::ui {
+
 TablePathView::TablePathView(QTableWidget* table, BoardPathOverlay* overlay)
     : QObject(table), table_(table), overlay_(overlay) {
   table->viewport()->setMouseTracking(true);
@@ -17,7 +19,7 @@ TablePathView::TablePathView(QTableWidget* table, BoardPathOverlay* overlay)
           [this] { Hover(-1); });
 }
 
-void TablePathView::SetRowPath(int row, const SquarePath& path) {
+void TablePathView::SetRowPath(int row, const game::SquarePath& path) {
   if (row >= static_cast<int>(rowPaths_.size()))
     rowPaths_.resize(static_cast<std::size_t>(row) + 1);
   rowPaths_[static_cast<std::size_t>(row)] = path;
@@ -63,5 +65,7 @@ int TablePathView::SelectedRow() const {
 void TablePathView::Refresh() {
   const int row = hoveredRow_ != -1 ? hoveredRow_ : SelectedRow();
   const bool hasPath = !lettersHidden_ && row >= 0 && row < static_cast<int>(rowPaths_.size());
-  overlay_->ShowPath(hasPath ? rowPaths_[static_cast<std::size_t>(row)] : SquarePath{});
+  overlay_->ShowPath(hasPath ? rowPaths_[static_cast<std::size_t>(row)] : game::SquarePath{});
 }
+
+}  // namespace wirdel::ui

@@ -10,8 +10,11 @@
 
 #include "SquarePath.h"
 
-class BoardPathOverlay;
 class QTableWidget;
+
+namespace wirdel::ui {
+
+class BoardPathOverlay;
 
 class TablePathView : public QObject {
   Q_OBJECT
@@ -20,7 +23,7 @@ class TablePathView : public QObject {
   TablePathView(QTableWidget* table, BoardPathOverlay* overlay);
 
   // Grid row `row` (the header is row 0) lists the word spelt by `path`.
-  void SetRowPath(int row, const SquarePath& path);
+  void SetRowPath(int row, const game::SquarePath& path);
   // The table was reset: no row has a path.
   void Clear();
   void SetLettersHidden(bool hidden);
@@ -35,8 +38,10 @@ class TablePathView : public QObject {
 
   QTableWidget* table_;
   BoardPathOverlay* overlay_;
-  std::vector<SquarePath> rowPaths_;
+  std::vector<game::SquarePath> rowPaths_;
   int hoveredRow_ = -1;
   QPointF lastPointer_;
   bool lettersHidden_ = true;
 };
+
+}  // namespace wirdel::ui

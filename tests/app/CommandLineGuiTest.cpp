@@ -8,6 +8,9 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::app;
+using namespace wirdel::testing;
+
 namespace {
 
 const char CannotOpenMessage[] = "Nie mozna otworzyc pliku slownika!\n";

@@ -7,6 +7,8 @@
 
 #include "TPanel.h"
 
+using namespace wirdel::ui;
+
 MessageBoxAnswerer::MessageBoxAnswerer() {
   poll_.setInterval(5);
   connect(&poll_, &QTimer::timeout, this, [this] {

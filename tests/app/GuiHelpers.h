@@ -13,7 +13,9 @@
 
 #include "TempDir.h"
 
+namespace wirdel::ui {
 class TPanel;
+}
 
 // Presses OK on every message box that opens while it lives, and keeps
 // what each said.
@@ -30,7 +32,8 @@ class MessageBoxAnswerer : public QObject {
 // Records every caption a panel shows, and may act on each.
 class StatusRecorder : public QObject {
  public:
-  explicit StatusRecorder(TPanel* panel, std::function<void(const QString&)> onCaption = {});
+  explicit StatusRecorder(wirdel::ui::TPanel* panel,
+                          std::function<void(const QString&)> onCaption = {});
   QStringList captions;
 };
 
@@ -53,6 +56,6 @@ class InstalledDictionary {
   ~InstalledDictionary();
 
  private:
-  TempDir dataFolder_;
+  wirdel::testing::TempDir dataFolder_;
   QByteArray previousDataFolders_;
 };

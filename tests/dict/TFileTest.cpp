@@ -14,6 +14,9 @@
 #include "FailingReads.h"
 #include "TempDir.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
 namespace {
 
 struct Line {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace wirdel::game;
+
 namespace {
 
 struct FakeGrid : StringGrid {

@@ -13,10 +13,12 @@
 #include "TileDraw.h"
 #include "WordList.h"
 
+namespace wirdel::testing {
+
 // `rowMajor` holds one Windows-1250 letter per square.
-inline BoardLetters BoardOf(std::string_view rowMajor) {
-  BoardLetters board;
-  for (int square = 0; square < SquareCount; ++square)
+inline game::BoardLetters BoardOf(std::string_view rowMajor) {
+  game::BoardLetters board;
+  for (int square = 0; square < game::SquareCount; ++square)
     board[square] = std::string(1, rowMajor[square]);
   return board;
 }
@@ -26,21 +28,23 @@ class PoolBoards {
  public:
   explicit PoolBoards(std::uint32_t seed) { random_.Seed(seed); }
 
-  BoardLetters Next() {
-    const PoolTiles tiles = DrawPoolTiles(random_);
-    BoardLetters board;
+  game::BoardLetters Next() {
+    const game::PoolTiles tiles = game::DrawPoolTiles(random_);
+    game::BoardLetters board;
     for (std::size_t square = 0; square < tiles.size(); ++square)
-      board[square] = std::string(1, LetterPool[tiles[square]]);
+      board[square] = std::string(1, game::LetterPool[tiles[square]]);
     return board;
   }
 
  private:
-  LcgRandom random_;
+  game::LcgRandom random_;
 };
 
-inline WordList SortedWords(const std::vector<std::string>& words) {
-  WordList list;
+inline dict::WordList SortedWords(const std::vector<std::string>& words) {
+  dict::WordList list;
   for (const std::string& word : words) list.Add(word);
   list.Sort();
   return list;
 }
+
+}  // namespace wirdel::testing
