@@ -39,9 +39,12 @@ class TFormMain : public QWidget {
   int TotalScore = 0;
   int SecondsLeft = 0;
   int MaxWordLength = 5;
+  // The last search's progress point. Nothing here reads it; it stays for programs outside this
+  // repository, which see every name this header shows.
   float ProgressBase = 0;
   float ProgressStep = 0;
   std::unique_ptr<WordList> Dictionary;
+  // The last search's words, unread here and kept for the same reason.
   std::vector<std::string> FoundWords;
 
   // Controls, named as in the layout.
@@ -83,7 +86,8 @@ class TFormMain : public QWidget {
   void WireEvents();
 
   // One long operation at a time: while it runs, "Słownik" and "Komputer"
-  // are disabled, and a close or a new game only asks it to stop.
+  // are disabled; a close asks it to stop, and a new game stops a search
+  // (a load goes on).
   enum class LongWork { None, Loading, Searching };
   void BeginLongWork(LongWork kind);
   void EndLongWork();
@@ -100,7 +104,7 @@ class TFormMain : public QWidget {
   };
 
   void SubmitWord();
-  // Lists one word the computer found; false when the search must stop.
+  // Lists one word the computer found and pumps events; false when the search must stop.
   bool CheckFoundWord(const ListedWord& word, PanelWorkHost& host);
   // Repaints the squares that left or joined the word's shown path, and the
   // word's fields and edit box, after a key changed the word.

@@ -15,6 +15,7 @@ struct t_LitData {
   SquareView* Label = nullptr;  // not owned
   std::string Letter = "?";
   int PoolIndex = -1;
+  // Set by nothing (the search keeps its own marks); stays because the window's header shows it.
   bool Visited = false;
 };
 
@@ -28,7 +29,7 @@ void DrawBoard(TBoard& board, LcgRandom& random);
 // their own letters. Letters and colours are left as they are.
 void ShowPattern(TBoard& board, std::string_view pattern);
 
-// Clears every search mark and paints every square white.
+// Paints every square white; the Visited flags it also clears are never set.
 void ResetSearchMarks(TBoard& board);
 
 void ApplyLetterColors(TBoard& board);

@@ -18,6 +18,7 @@ class BoardPathOverlay : public QWidget {
   BoardPathOverlay(QWidget* parent, const QRect& firstSquare, int pitch);
 
   QVariantList Squares() const;
+  // The write side of `squares`: draws the squares it lists, leaving out numbers off the board.
   void SetSquares(const QVariantList& squares);
   void ShowPath(const SquarePath& path);
 
