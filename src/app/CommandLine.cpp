@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
+#include "ArgumentBytes.h"
 #include "BoardLettersArgument.h"
 #include "Cp1250Text.h"
 #include "DictionaryLocation.h"
@@ -47,7 +47,7 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
                           QStringLiteral("--max \"%1\" is not a whole number").arg(lengthText));
   const std::string dictionaryPath =
       parser.isSet(options.dictionary)
-          ? QFile::encodeName(parser.value(options.dictionary)).toStdString()
+          ? ArgumentBytes(parser.value(options.dictionary)).toStdString()
           : DictionaryFilePath();
   return Solve({*board.letters, *maxWordLength, dictionaryPath}, out, err)
              ? ExitDone

@@ -11,5 +11,6 @@ enum CommandLineExit : int {
   ExitWrongArguments = 2,
 };
 
-// Carries out what the arguments ask; needs a QCoreApplication. Returns the exit code.
+// Carries out what the arguments ask; needs a QCoreApplication. Returns the exit code. The
+// arguments are as ArgumentsOf gives them, so a file name keeps its bytes.
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);

@@ -128,6 +128,8 @@ void TFormMain::CreateControls() {
       Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
   TablePaths = new TablePathView(StringGridSlowa, PathOverlay);
   Keys = new BoardKeys(this, EditMaxWordLength);
+  // Last, as it watches the controls for dropped files.
+  Choice = new DictionaryChoice(this, ButtonSlownik);
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
@@ -158,6 +160,9 @@ void TFormMain::WireEvents() {
   connect(Keys, &BoardKeys::TakeBack, this, guarded(&TFormMain::BoardKeyTakeBack));
   connect(Keys, &BoardKeys::Drop, this, guarded(&TFormMain::BoardKeyDrop));
   connect(Keys, &BoardKeys::Submit, this, guarded(&TFormMain::BoardKeySubmit));
+  connect(Choice, &DictionaryChoice::Chosen, this, [this](const QByteArray& path) {
+    RunGuarded([this, path] { LoadDictionaryFile(path.toStdString()); });
+  });
   for (auto& row : LabelLit) {
     for (TLetterLabel* label : row) {
       connect(label, &TLetterLabel::Click, this,
@@ -265,13 +270,16 @@ bool TFormMain::Contains(const std::string& word) const {
 }
 
 void TFormMain::ButtonSlownikClick() {
+  LoadDictionaryFile(DictionaryFilePath());
+}
+
+void TFormMain::LoadDictionaryFile(const std::string& path) {
   if (RunningWork != LongWork::None) return;
   const LongWorkScope scope(*this, LongWork::Loading);
   // Lookups keep using the old words until the new list is complete and sorted.
   auto loaded = std::make_unique<WordList>();
   PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
-  const DictionaryLoadOutcome outcome =
-      LoadDictionary(DictionaryFilePath(), MaxWordLength, host, *loaded).outcome;
+  const DictionaryLoadOutcome outcome = LoadDictionary(path, MaxWordLength, host, *loaded).outcome;
   if (outcome == DictionaryLoadOutcome::Loaded) {
     Dictionary = std::move(loaded);
   } else if (outcome != DictionaryLoadOutcome::Stopped) {

@@ -15,6 +15,7 @@
 #include "BoardKeys.h"
 #include "BoardPathOverlay.h"
 #include "BoardSearchResult.h"
+#include "DictionaryChoice.h"
 #include "LcgRandom.h"
 #include "LetterBoard.h"
 #include "PanelWorkHost.h"
@@ -103,6 +104,9 @@ class TFormMain : public QWidget {
     TFormMain& form_;
   };
 
+  // Loads the list at `path` (in the file system's encoding) as "Słownik" loads: the button's
+  // own list, or one the player chose.
+  void LoadDictionaryFile(const std::string& path);
   void SubmitWord();
   // Lists one word the computer found and pumps events; false when the search must stop.
   bool CheckFoundWord(const ListedWord& word, PanelWorkHost& host);
@@ -122,6 +126,7 @@ class TFormMain : public QWidget {
   BoardPathOverlay* PathOverlay = nullptr;
   TablePathView* TablePaths = nullptr;
   BoardKeys* Keys = nullptr;
+  DictionaryChoice* Choice = nullptr;
   // Where the focus was when long work began, to give it back when it ends.
   QPointer<QWidget> FocusBeforeWork;
   LongWork RunningWork = LongWork::None;

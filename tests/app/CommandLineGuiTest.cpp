@@ -1,9 +1,12 @@
 // The command line in process: its argument errors and exit codes, and --solve against the real
 // window's "Komputer" on the same board, dictionary and length.
 #include <QLineEdit>
+#include <functional>
 #include <sstream>
 
+#include "ArgumentBytes.h"
 #include "CommandLine.h"
+#include "GameSettings.h"
 #include "GuiHelpers.h"
 #include "TempDir.h"
 #include "WindowFixture.h"
@@ -106,6 +109,38 @@ TEST_F(CommandLineGuiTest, SolveFindsTheInstalledListWhenTheFolderHasNone) {
   const InstalledDictionary installed("abc\n");
   const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3"});
   EXPECT_EQ(run.exitCode, ExitDone);
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1\tABC\t3");
+}
+
+// As "Słownik" looks, from the last resort up: the system's list, the installed copy, the chosen.
+TEST_F(CommandLineGuiTest, SolveLooksForAListAsSlownikDoes) {
+  const DataFolder data;
+  const TempDir lists;
+  const struct {
+    std::function<void()> add;
+    const char* firstLine;
+  } steps[] = {
+      {[&] { data.Write("dict/polish", "abc\n"); }, "1\tABC\t3"},
+      {[&] { data.Write("wirdel/slowa-win.txt", "bcd\n"); }, "1\tBCD\t3"},
+      {[&] {
+         GameSettings::RememberDictionary(
+             QByteArray::fromStdString(lists.Write("moje.txt", "cde\n").string()));
+       },
+       "1\tCDE\t3"},
+  };
+  for (const auto& [add, firstLine] : steps) {
+    add();
+    const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3"});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), firstLine);
+  }
+  GameSettings::ForgetDictionary();
+}
+
+TEST_F(CommandLineGuiTest, ALegacyFileNameOpensAsTheBytesGiven) {
+  const std::filesystem::path file = folder.Write("s\xB3ownik.txt", "abc\n");
+  const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3", "--dictionary",
+                                        ArgumentText(QByteArray::fromStdString(file.string()))});
+  EXPECT_EQ(run.exitCode, ExitDone) << run.err;
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1\tABC\t3");
 }
 

@@ -35,13 +35,17 @@ CurrentDirectory::~CurrentDirectory() {
   std::filesystem::current_path(previous_);
 }
 
-InstalledDictionary::InstalledDictionary(const std::string& bytes)
-    : previousDataFolders_(qgetenv("XDG_DATA_DIRS")) {
-  std::filesystem::create_directory(dataFolder_.Path() / "wirdel");
-  dataFolder_.Write("wirdel/slowa-win.txt", bytes);
-  qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString(dataFolder_.Path().string())));
+DataFolder::DataFolder() : previousDataFolders_(qgetenv("XDG_DATA_DIRS")) {
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString(folder_.Path().string())));
 }
 
-InstalledDictionary::~InstalledDictionary() {
+DataFolder::~DataFolder() {
   qputenv("XDG_DATA_DIRS", previousDataFolders_);
+}
+
+std::filesystem::path DataFolder::Write(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path file = folder_.Path() / name;
+  std::filesystem::create_directories(file.parent_path());
+  TempDir::WriteFile(file, bytes);
+  return file;
 }

@@ -44,15 +44,23 @@ class CurrentDirectory {
   std::filesystem::path previous_;
 };
 
-// A word list installed as an installed game's, found through the XDG data folders, for one
-// test. The test main points those folders at an empty one, so nothing installed on the machine
-// takes part.
-class InstalledDictionary {
+// The XDG data folders, for one test: a folder of the test's own, where it puts what an
+// installed game or the system's packages would. The test main points those folders at an empty
+// one, so nothing installed on the machine takes part.
+class DataFolder {
  public:
-  explicit InstalledDictionary(const std::string& bytes);
-  ~InstalledDictionary();
+  DataFolder();
+  ~DataFolder();
+  // Writes the bytes to `name` (such as "dict/polish") in the folder and returns its path.
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
 
  private:
-  TempDir dataFolder_;
+  TempDir folder_;
   QByteArray previousDataFolders_;
+};
+
+// A word list installed as an installed game's, found through the XDG data folders.
+class InstalledDictionary : public DataFolder {
+ public:
+  explicit InstalledDictionary(const std::string& bytes) { Write("wirdel/slowa-win.txt", bytes); }
 };
