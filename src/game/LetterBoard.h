@@ -24,8 +24,8 @@ using TBoard = std::array<std::array<t_LitData, BoardSize>, BoardSize>;
 // them on white squares in their letter colours.
 void DrawBoard(TBoard& board, LcgRandom& random);
 
-// Shows `pattern` over the squares, row-major; squares past its end show
-// their own letters. Letters and colours are left as they are.
+// Shows `pattern` over the squares, row-major, hiding their letters; squares
+// past its end show their own letters. Letters and colours are left as they are.
 void ShowPattern(TBoard& board, std::string_view pattern);
 
 // Clears every search mark and paints every square white.
