@@ -16,6 +16,8 @@ class PanelAccessible : public QAccessibleWidget {
     const auto* panel = static_cast<const TPanel*>(object());
     if (kind == QAccessible::Name) return panel->SpokenName();
     if (kind == QAccessible::Value) return panel->SpokenValue();
+    // Not the tooltip, as QAccessibleWidget would: it only repeats the caption.
+    if (kind == QAccessible::Description) return panel->accessibleDescription();
     return QAccessibleWidget::text(kind);
   }
 };

@@ -125,6 +125,7 @@ TEST_F(AccessibilityGuiTest, AFinishedLoadIsToldOnceAndReadWhole) {
 
   // Too wide for the panel: painted cut short, read and shown on hover whole.
   EXPECT_EQ(Name(StatusPanel()), whole);
+  EXPECT_EQ(Description(StatusPanel()), "");  // not the caption again
   EXPECT_EQ(StatusPanel()->toolTip(), whole);
   const QString painted = StatusPanel()->PaintedCaption();
   ASSERT_TRUE(painted.endsWith(u'…')) << painted.toStdString();
