@@ -7,19 +7,24 @@
 #include <algorithm>
 #include <ctime>
 
+#include "AccessibleNames.h"
+#include "ButtonShortcuts.h"
 #include "ClockText.h"
 #include "Cp1250Text.h"
 #include "DictionaryLoader.h"
 #include "DictionaryLocation.h"
 #include "EventPump.h"
 #include "GameMessages.h"
+#include "GameSettings.h"
 #include "HandlerGuard.h"
 #include "IntegerText.h"
 #include "LetterPool.h"
 #include "SearchListing.h"
+#include "SpokenTexts.h"
 #include "WindowLook.h"
 #include "WordSearch.h"
 #include "WordTable.h"
+#include "WordTableMenu.h"
 
 namespace {
 
@@ -97,15 +102,16 @@ void TFormMain::CreateControls() {
   for (int row = 0; row < BoardSize; ++row) {
     for (int column = 0; column < BoardSize; ++column) {
       const QByteArray name = QStringLiteral("LabelLit%1%2").arg(row).arg(column).toLatin1();
-      auto* label = new TLetterLabel(this, initialSquare);
+      auto* label = new TLetterLabel(this, initialSquare, row, column);
       label->setText(QStringLiteral("L1"));
       label->setFont(SansFont(19));
       LabelLit[row][column] =
           Place(label, name.constData(), 8 + 40 * column, 40 + 40 * row, 32, 32);
     }
   }
-  const int squarePitch = LabelLit[0][1]->x() - LabelLit[0][0]->x();
-  PathOverlay = new BoardPathOverlay(this, LabelLit[0][0]->geometry(), squarePitch);
+  QList<QLabel*> squares;
+  for (auto& row : LabelLit) squares.append(QList<QLabel*>(std::begin(row), std::end(row)));
+  PathOverlay = new BoardPathOverlay(this, squares);
   LabelMaxLn =
       Place(new QLabel(QStringLiteral("Max. długość słów:"), this), "LabelMaxLn", 208, 240, 94, 13);
   ButtonSlownik = MakeButton(this, "ButtonSlownik", QStringLiteral("Słownik"), 8, 8, 57);
@@ -113,6 +119,7 @@ void TFormMain::CreateControls() {
       Place(new TStringGrid(this, {27, 105, 45}, 16), "StringGridSlowa", 208, 40, 201, 193);
   EditSlowo = Place(new QLineEdit(this), "EditSlowo", 208, 8, 145, 21);
   EditSlowo->setEnabled(false);
+  NameWordBoxByItsWord(EditSlowo);
   ButtonLosuj = MakeButton(this, "ButtonLosuj", QStringLiteral("Nowa gra"), 72, 8, 65);
   PanelStatus = Place(new TPanel(this), "PanelStatus", 8, 240, 193, 25);
   // Messages often outgrow the line: their beginning says the most.
@@ -121,13 +128,15 @@ void TFormMain::CreateControls() {
   PanelStatus->SetCaption(QStringLiteral("Wirdel PL – gra w słowa"));
   PanelTime = Place(new TPanel(this), "PanelTime", 360, 8, 49, 25);
   PanelTime->setFont(SansFont(19));
+  PanelTime->ReadCaptionAsValueOf(ToQString(ClockSpokenName()));
   PanelTime->SetCaption(QStringLiteral("5:00"));
   ButtonPause = MakeButton(this, "ButtonPause", QStringLiteral("Pauza"), 144, 8, 57);
   ButtonKomputer = MakeButton(this, "ButtonKomputer", QStringLiteral("Komputer"), 344, 240, 67);
   EditMaxWordLength =
       Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
   TablePaths = new TablePathView(StringGridSlowa, PathOverlay);
-  Keys = new BoardKeys(this, EditMaxWordLength);
+  new WordTableMenu(StringGridSlowa, TotalScore, &GameSettings::WordLookupUrlPattern);
+  Keys = new BoardKeys(this, EditMaxWordLength, [this] { return !CurrentWord.empty(); });
   // Last, as it watches the controls for dropped files.
   Choice = new DictionaryChoice(this, ButtonSlownik);
   TimerTime = new QTimer(this);
@@ -155,6 +164,10 @@ void TFormMain::WireEvents() {
   connect(TimerTime, &QTimer::timeout, this, guarded(&TFormMain::TimerTimeTimer));
   connect(EditMaxWordLength, &QLineEdit::textChanged, this,
           guarded(&TFormMain::EditMaxWordLengthChange));
+  GiveShortcuts(ButtonLosuj, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  GiveShortcuts(ButtonPause, {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  GiveShortcuts(ButtonKomputer, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+  GiveShortcuts(ButtonSlownik, {QKeySequence(Qt::CTRL | Qt::Key_L)});
   connect(Keys, &BoardKeys::Letter, this,
           [this](char letter) { RunGuarded([this, letter] { BoardKeyLetter(letter); }); });
   connect(Keys, &BoardKeys::TakeBack, this, guarded(&TFormMain::BoardKeyTakeBack));
@@ -186,6 +199,8 @@ void TFormMain::ButtonLosujClick() {
   SecondsLeft = GameSeconds;
   PanelTime->SetCaption(ToQString(ClockText(SecondsLeft)));
   SetTimerEnabled(true);
+  // Keys meant for the board can no longer press "Nowa gra" by accident.
+  StringGridSlowa->setFocus();
 }
 
 void TFormMain::TimerTimeTimer() {
@@ -309,7 +324,7 @@ void TFormMain::ButtonKomputerClick() {
 }
 
 bool TFormMain::CheckFoundWord(const ListedWord& word, PanelWorkHost& host) {
-  ShowStatus(ListFoundWord(word.text, *StringGridSlowa, TotalScore));
+  host.ShowStatus(ListFoundWord(word.text, *StringGridSlowa, TotalScore));
   // The word's row is the one above the new total row.
   TablePaths->SetRowPath(StringGridSlowa->RowCount() - 2, SquaresOf(word.path));
   host.PumpEvents();
@@ -341,6 +356,7 @@ void TFormMain::EndLongWork() {
   StopLongWork = false;
   ButtonSlownik->setEnabled(true);
   ButtonKomputer->setEnabled(true);
+  PanelStatus->AnnounceCaption();
   // Unless the player has moved the focus during the work.
   if (FocusBeforeWork && focusWidget() == this) FocusBeforeWork->setFocus();
   if (ClosePending) close();

@@ -25,8 +25,8 @@ using TBoard = std::array<std::array<t_LitData, BoardSize>, BoardSize>;
 // them on white squares in their letter colours.
 void DrawBoard(TBoard& board, LcgRandom& random);
 
-// Shows `pattern` over the squares, row-major; squares past its end show
-// their own letters. Letters and colours are left as they are.
+// Shows `pattern` over the squares, row-major, hiding their letters; squares
+// past its end show their own letters. Letters and colours are left as they are.
 void ShowPattern(TBoard& board, std::string_view pattern);
 
 // Paints every square white; the Visited flags it also clears are never set.

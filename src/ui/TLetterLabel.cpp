@@ -2,18 +2,26 @@
 
 #include <QMouseEvent>
 
+#include "AccessibleNames.h"
 #include "Cp1250Text.h"
+#include "SpokenTexts.h"
 #include "WindowLook.h"
 
-TLetterLabel::TLetterLabel(QWidget* parent, TColor initialBackground)
-    : QLabel(parent), background_(initialBackground) {
+TLetterLabel::TLetterLabel(QWidget* parent, TColor initialBackground, int row, int column)
+    : QLabel(parent), background_(initialBackground), row_(row), column_(column) {
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
   SetBackground(initialBackground);
+  UpdateSpokenName();
 }
 
 void TLetterLabel::SetCaption(const std::string& text) {
   setText(ToQString(text));
+  UpdateSpokenName();
+}
+
+void TLetterLabel::SetLetterHidden(bool hidden) {
+  letterHidden_ = hidden;
 }
 
 void TLetterLabel::SetBackground(TColor color) {
@@ -21,6 +29,7 @@ void TLetterLabel::SetBackground(TColor color) {
   QPalette colors = palette();
   colors.setColor(QPalette::Window, ToQColor(color));
   setPalette(colors);
+  SetAccessibleDescriptionIfChanged(this, ToQString(SquareSpokenRole(color == Yellow)));
 }
 
 void TLetterLabel::SetFontColor(TColor color) {
@@ -34,4 +43,9 @@ void TLetterLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit Click();
   }
   QLabel::mouseReleaseEvent(event);
+}
+
+void TLetterLabel::UpdateSpokenName() {
+  SetAccessibleNameIfChanged(
+      this, ToQString(SquareSpokenName(ToCp1250(text()), letterHidden_, row_, column_)));
 }

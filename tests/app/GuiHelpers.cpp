@@ -1,6 +1,7 @@
 #include "GuiHelpers.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
 #include <QtGlobal>
@@ -24,6 +25,20 @@ StatusRecorder::StatusRecorder(TPanel* panel, std::function<void(const QString&)
     captions << caption;
     if (onCaption) onCaption(caption);
   });
+}
+
+OpenedUrls::OpenedUrls() {
+  for (const char* scheme : {"http", "https"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+}
+
+OpenedUrls::~OpenedUrls() {
+  for (const char* scheme : {"http", "https"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void OpenedUrls::Open(const QUrl& url) {
+  urls << QString::fromLatin1(url.toEncoded());
 }
 
 CurrentDirectory::CurrentDirectory(const std::filesystem::path& folder)

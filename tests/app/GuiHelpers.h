@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,19 @@ class StatusRecorder : public QObject {
  public:
   explicit StatusRecorder(TPanel* panel, std::function<void(const QString&)> onCaption = {});
   QStringList captions;
+};
+
+// Takes every web address the game opens while it lives, in place of the browser.
+class OpenedUrls : public QObject {
+  Q_OBJECT
+
+ public:
+  OpenedUrls();
+  ~OpenedUrls() override;
+  QStringList urls;  // fully encoded
+
+ public slots:
+  void Open(const QUrl& url);
 };
 
 // Makes a folder the current directory for one test.

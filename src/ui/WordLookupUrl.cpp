@@ -1,0 +1,6 @@
+#include "WordLookupUrl.h"
+
+QUrl WordLookupUrl(const QString& pattern, const QString& word) {
+  const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(word.toLower()));
+  return QUrl(pattern.arg(encoded));
+}
