@@ -80,7 +80,8 @@ std::string EncodeUtf8(char32_t codePoint) {
 const std::map<std::string, std::size_t>& Utf8Beginnings() {
   static const std::map<std::string, std::size_t> beginnings = [] {
     std::map<std::string, std::size_t> made;
-    for (char32_t codePoint = 0x80; codePoint <= 0x10FFFF; ++codePoint) {
+    // A proper beginning leaves out the last byte, which holds the code point's low six bits.
+    for (char32_t codePoint = 0x80; codePoint <= 0x10FFFF; codePoint += 0x40) {
       if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
       const std::string bytes = EncodeUtf8(codePoint);
       for (std::size_t length = 1; length < bytes.size(); ++length)

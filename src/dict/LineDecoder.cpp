@@ -32,19 +32,28 @@ std::span<const unsigned char> BytesOf(std::string_view text) {
   return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
 }
 
-// How many characters a valid UTF-8 text holds: its bytes that do not continue a sequence, those
-// being 10xxxxxx. Counted eight bytes at a time, as it is asked of nearly every line.
-std::size_t Utf8Characters(std::string_view text) {
+// Whether a UTF-8 word has more than `maxWordLength` characters, or cannot be stored anyway. A
+// character Windows-1250 has takes at most three bytes; below that the characters are counted as
+// the bytes that do not continue a sequence (10xxxxxx), eight bytes at a time, as this is asked of
+// nearly every line.
+bool Utf8LongerThan(std::string_view word, std::int64_t maxWordLength) {
+  const auto bytes = static_cast<std::int64_t>(word.size());
+  if (bytes <= maxWordLength) return false;
+  if (bytes > 3 * maxWordLength) return true;
   const auto continuing = [](std::uint64_t eight) {
-    return std::popcount(eight & ~(eight << 1) & HighBits);
+    return static_cast<std::int64_t>((((eight & ~(eight << 1) & HighBits) >> 7) * Ones) >> 56);
   };
-  std::size_t continuations = 0;
+  std::int64_t continuations = 0;
   std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) continuations += continuing(EightAt(text, at));
-  std::uint64_t rest = 0;
-  std::memcpy(&rest, text.data() + at, text.size() - at);
-  continuations += continuing(rest);
-  return text.size() - continuations;
+  for (; at + 8 <= word.size(); at += 8) continuations += continuing(EightAt(word, at));
+  const std::size_t rest = word.size() - at;
+  if (rest != 0 && word.size() >= 8 && std::endian::native == std::endian::little) {
+    // The last eight bytes, less those counted already: the low ones on a little-endian machine.
+    continuations += continuing(EightAt(word, word.size() - 8) >> (8 * (8 - rest)));
+  } else {
+    for (; at < word.size(); ++at) continuations += (word[at] & 0xC0) == 0x80;
+  }
+  return bytes - continuations > maxWordLength;
 }
 
 // The first LineCharacterLimit characters of a UTF-8 text; none when an invalid sequence comes
@@ -120,14 +129,8 @@ std::size_t AsciiPrefixLength(std::string_view text) {
 
 std::optional<std::string_view> LineDecoder::WordOf(std::string_view text, ListEncoding encoding,
                                                     std::int64_t maxWordLength) {
-  switch (encoding) {
-    case ListEncoding::Windows1250:
-      break;
-    case ListEncoding::Utf8:
-      return Utf8WordOf(text, maxWordLength);
-    case ListEncoding::Iso8859_2:
-      return Iso8859_2WordOf(text, maxWordLength);
-  }
+  if (encoding == ListEncoding::Utf8) return Utf8WordOf(text, maxWordLength);
+  if (encoding == ListEncoding::Iso8859_2) return Iso8859_2WordOf(text, maxWordLength);
   const std::string_view word = TrimBlanks(text.substr(0, LineCharacterLimit));
   if (static_cast<std::int64_t>(word.size()) > maxWordLength) return std::nullopt;
   return word;
@@ -139,11 +142,8 @@ std::optional<std::string_view> LineDecoder::Utf8WordOf(std::string_view text,
   const std::optional<std::string_view> kept = KeptUtf8(text);
   if (!kept) return std::nullopt;
   const std::string_view word = TrimBlanks(*kept);
-  // Counting characters is needed only when the bytes are too many; an invalid word that slips
-  // through as too long is not stored either way.
-  if (static_cast<std::int64_t>(word.size()) > maxWordLength &&
-      static_cast<std::int64_t>(Utf8Characters(word)) > maxWordLength)
-    return std::nullopt;
+  // An invalid word that is let go as too long is not stored either way.
+  if (Utf8LongerThan(word, maxWordLength)) return std::nullopt;
   if (AsciiPrefixLength(word) == word.size()) return word;
   std::size_t length = 0;
   for (std::size_t at = 0; at < word.size();) {

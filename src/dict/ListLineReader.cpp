@@ -29,8 +29,8 @@ TFile::Line ListLineReader::ReadLine() {
     const std::string_view kept = line.text.substr(0, LineCharacterLimit);
     const std::size_t ascii = AsciiPrefixLength(kept);
     if (ascii < kept.size()) DecideAt(line, ascii);
+    lineStart_ += line.consumed;
   }
-  lineStart_ += line.consumed;
   return line;
 }
 

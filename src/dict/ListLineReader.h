@@ -30,7 +30,7 @@ class ListLineReader {
   void DecideAt(TFile::Line& line, std::size_t firstBeyondAscii);
 
   TFile file_;
-  // Where the line to read next begins in the file.
+  // Where the line to read next begins in the file, while the encoding is undecided.
   std::int64_t lineStart_ = 0;
   std::optional<ListEncoding> encoding_;
   std::array<char, LineByteLimit + 1> buffer_{};
