@@ -99,11 +99,3 @@ void CopyUpperCase1250(std::string_view text, char* to) {
   for (std::size_t at = 0; at + 8 < text.size(); at += 8) eightAt(at);
   eightAt(text.size() - 8);
 }
-
-void UpperCase1250InPlace(std::span<char> text) {
-  CopyUpperCase1250({text.data(), text.size()}, text.data());
-}
-
-void UpperCase1250InPlace(std::string& text) {
-  UpperCase1250InPlace(std::span(text));
-}

@@ -98,6 +98,9 @@ struct LineExtent {
 // shows where its line end stops; none otherwise.
 std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> bytes) {
   const std::size_t text = TextLength(bytes);
+  // Most lines end in one LF before a byte of text: bytes above CR are no line end.
+  if (text + 1 < bytes.size() && bytes[text] == '\n' && bytes[text + 1] > '\r')
+    return LineExtent{text, text + 1};
   unsigned seen = 0;
   std::size_t end = text;
   for (; end < bytes.size(); ++end) {
@@ -272,7 +275,9 @@ std::span<const unsigned char> TFile::CachedBytesAt(std::int64_t offset) {
 }
 
 std::span<const unsigned char> TFile::FetchedBytesAt(std::int64_t offset) const {
-  if (fetchedStart_ == -1 || offset < fetchedStart_ || offset >= fetchedStart_ + fetchedFill_)
+  // One comparison: nothing is fetched when fetchedStart_ is -1, as fetchedFill_ is then 0.
+  if (static_cast<std::uint64_t>(offset - fetchedStart_) >=
+      static_cast<std::uint64_t>(fetchedFill_))
     return {};
   const auto skipped = static_cast<std::size_t>(offset - fetchedStart_);
   return std::span(fetched_.data(), static_cast<std::size_t>(fetchedFill_)).subspan(skipped);

@@ -40,7 +40,7 @@ class PoolBoards {
 
 inline WordList SortedWords(const std::vector<std::string>& words) {
   WordList list;
-  for (const std::string& word : words) list.Add(word);
+  for (const std::string& word : words) list.AddUpperCase(word);
   list.Sort();
   return list;
 }
