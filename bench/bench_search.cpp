@@ -1,7 +1,7 @@
 // Times the computer search on the real Polish word list: boards drawn as the game
 // draws them, at every length from 1 to 25, with the literal search beside it at 5
 // and 8, and the slowest of ten times as many boards, since rare boards are the
-// slow ones; then boards of only two or three letters, where texts repeat most.
+// slow ones; then boards of only one, two or three letters, where texts repeat most.
 //
 // Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
 
@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -56,17 +55,6 @@ Timing Summary(std::vector<double> times) {
 Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& boards, int length,
                     const WordList& dictionary) {
   return Summary(SearchTimes(search, boards, length, dictionary));
-}
-
-std::vector<BoardLetters> FewLetterBoards(std::string_view letters, int count,
-                                          std::mt19937& random) {
-  std::vector<BoardLetters> boards;
-  for (int n = 0; n < count; ++n) {
-    std::string squares;
-    while (squares.size() < SquareCount) squares += letters[random() % letters.size()];
-    boards.push_back(BoardOf(squares));
-  }
-  return boards;
 }
 
 }  // namespace
@@ -117,14 +105,13 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
 
-  std::mt19937 random(7);
-  std::printf("\nBoards of few letters, 5 of each, milliseconds per board\n");
+  std::printf("\nBoards of few letters: the one of one letter, 5 each of two and three,\n");
+  std::printf("milliseconds per board\n");
   std::printf("letters  length      median         max\n");
-  for (std::string_view letters : {"AB", "ABC"}) {
-    const std::vector<BoardLetters> few = FewLetterBoards(letters, 5, random);
+  for (const FewLetterBoards& set : BoardsOfFewLetters()) {
     for (int length : {5, 8, 12, 25}) {
-      const Timing timing = TimeSearches(SearchWords, few, length, dictionary);
-      std::printf("%7zu %7d %11.3f %11.3f\n", letters.size(), length, timing.median,
+      const Timing timing = TimeSearches(SearchWords, set.boards, length, dictionary);
+      std::printf("%7zu %7d %11.3f %11.3f\n", set.letters.size(), length, timing.median,
                   timing.maximum);
     }
   }
