@@ -10,6 +10,7 @@ BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
       shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
 
 void BoardWords::CollectFrom(int square) {
+  if (completion_.ChainLength() > SquareCount) return;
   const WordList::Range words = dictionary_.Narrow(dictionary_.All(), 0, letters_[square]);
   if (words.Empty()) return;
   BoardPath path;
@@ -19,11 +20,16 @@ void BoardWords::CollectFrom(int square) {
 }
 
 // `words` are the entries beginning with `text`, the letters of `path`.
+// Only a path that spells a word not found yet is proved to grow into a chain: on long chains
+// nearly every path does, and most paths spell no word. A path that cannot grow takes every
+// path going on from it along.
 void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
-  if (!completion_.CanComplete(path)) return;
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
-      seen_.insert(text).second)
+      !seen_.contains(text)) {
+    if (!completion_.CanComplete(path)) return;
+    seen_.insert(text);
     found_.push_back({text, path});
+  }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);

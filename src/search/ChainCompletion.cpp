@@ -1,5 +1,7 @@
 #include "ChainCompletion.h"
 
+#include <array>
+
 namespace {
 
 // Fewest onward moves first: squares about to be cut off are taken while they
@@ -36,12 +38,20 @@ int MostUrgentMove(int end, SquareSet free) {
   return move;
 }
 
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
-  for (; remaining > 0; --remaining) {
+// Walks on, the most urgent move each step; when the walk lasts, every state it passed through
+// grows into a chain too, and is remembered as such: the first chain's squares are found a step
+// at a time, and the next step is often the walk's own.
+bool GreedyWalkLasts(SquareSet visited, int end, int remaining, PathStateTable& memo) {
+  std::array<int, SquareCount> ends;
+  std::array<SquareSet, SquareCount> passed;
+  for (int step = 0; step < remaining; ++step) {
     end = MostUrgentMove(end, AllSquares & ~visited);
     if (end < 0) return false;
     visited |= SquareBit(end);
+    ends[step] = end;
+    passed[step] = visited;
   }
+  for (int step = 0; step < remaining; ++step) memo.Store(passed[step], ends[step], true);
   return true;
 }
 
@@ -105,7 +115,7 @@ bool ChainCompletion::CanComplete(const BoardPath& path) {
 bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
   if (remaining <= 0) return remaining == 0;
   if (const auto known = memo_.Find(visited, end)) return *known;
-  if (GreedyWalkLasts(visited, end, remaining)) {
+  if (GreedyWalkLasts(visited, end, remaining, memo_)) {
     memo_.Store(visited, end, true);
     return true;
   }
@@ -126,23 +136,14 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining) {
   return completable;
 }
 
+// Square by square, the lowest next square that still leaves a chain: one proof a step, each
+// answer remembered, and never a step back.
 void ChainCompletion::CompleteFirst(BoardPath& path) {
-  ExtendFirst(path);
-}
-
-// Depth first in square order, so the first chain reached is the first in the
-// game's order; only hopeless states are skipped, and those are remembered.
-bool ChainCompletion::ExtendFirst(BoardPath& path) {
-  const int remaining = chainLength_ - path.length;
-  if (remaining == 0) return true;
-  if (memo_.Find(path.visited, path.End()) == false) return false;
-  if (!Hopeless(path.visited, path.End(), remaining)) {
-    for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
+  while (path.length < chainLength_) {
+    for (SquareSet next = Neighbours(path.End()) & ~path.visited;; next &= next - 1) {
       path.Push(LowestSquare(next));
-      if (ExtendFirst(path)) return true;
+      if (CanComplete(path)) break;
       path.Pop();
     }
   }
-  memo_.Store(path.visited, path.End(), false);
-  return false;
 }

@@ -25,11 +25,10 @@ class ChainCompletion {
   // Chains this long have tens of thousands of states asked about in a search, so their table
   // starts at that size rather than growing to it a dozen times.
   static constexpr int LongChain = 20;
-  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 16;
+  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 12;
 
   bool Completable(SquareSet visited, int end, int remaining);
   bool Search(SquareSet visited, int end, int remaining);
-  bool ExtendFirst(BoardPath& path);
 
   int chainLength_;
   PathStateTable memo_;
