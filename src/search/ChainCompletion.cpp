@@ -147,3 +147,19 @@ void ChainCompletion::CompleteFirst(BoardPath& path) {
     }
   }
 }
+
+bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPath& longer) {
+  BoardPath step = path;
+  for (int at = path.length; at < longer.length; ++at) {
+    const int taken = longer.squares[at];
+    for (SquareSet lower = Neighbours(step.End()) & ~step.visited & (SquareBit(taken) - 1);
+         lower != 0; lower &= lower - 1) {
+      step.Push(LowestSquare(lower));
+      const bool completable = CanComplete(step);
+      step.Pop();
+      if (completable) return false;
+    }
+    step.Push(taken);
+  }
+  return true;
+}

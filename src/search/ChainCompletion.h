@@ -20,6 +20,10 @@ class ChainCompletion {
 
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);
+  // Whether the first chain `path` grows into begins with `longer`, a completable path that
+  // begins with `path`: at each step, no lower square leaves a chain. Cheaper than
+  // CompleteFirst when the paths differ by a few squares.
+  bool FirstChainGoesThrough(const BoardPath& path, const BoardPath& longer);
 
  private:
   // Chains this long have tens of thousands of states asked about in a search, so their table

@@ -22,7 +22,7 @@ BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
     }
     words.CollectFrom(square);
   }
-  std::vector<ListedWord> listed = words.ListingOrder();
+  std::vector<ListedWord> listed = words.TakeInListingOrder();
   LastCandidate last = FindLastCandidate(squareLetters, completion, host);
   if (last.stopped) {
     result.stopped = true;
