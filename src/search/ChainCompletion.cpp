@@ -1,7 +1,5 @@
 #include "ChainCompletion.h"
 
-#include <array>
-
 namespace {
 
 // Fewest onward moves first: squares about to be cut off are taken while they
@@ -38,20 +36,12 @@ int MostUrgentMove(int end, SquareSet free) {
   return move;
 }
 
-// Walks on, the most urgent move each step; when the walk lasts, every state it passed through
-// grows into a chain too, and is remembered as such: the first chain's squares are found a step
-// at a time, and the next step is often the walk's own.
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining, PathStateTable& memo) {
-  std::array<int, SquareCount> ends;
-  std::array<SquareSet, SquareCount> passed;
-  for (int step = 0; step < remaining; ++step) {
+bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
+  for (; remaining > 0; --remaining) {
     end = MostUrgentMove(end, AllSquares & ~visited);
     if (end < 0) return false;
     visited |= SquareBit(end);
-    ends[step] = end;
-    passed[step] = visited;
   }
-  for (int step = 0; step < remaining; ++step) memo.Store(passed[step], ends[step], true);
   return true;
 }
 
@@ -115,7 +105,7 @@ bool ChainCompletion::CanComplete(const BoardPath& path) {
 bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
   if (remaining <= 0) return remaining == 0;
   if (const auto known = memo_.Find(visited, end)) return *known;
-  if (GreedyWalkLasts(visited, end, remaining, memo_)) {
+  if (GreedyWalkLasts(visited, end, remaining)) {
     memo_.Store(visited, end, true);
     return true;
   }
