@@ -17,6 +17,7 @@
 #include "IntegerText.h"
 #include "LetterPool.h"
 #include "SearchListing.h"
+#include "SquareSet.h"
 #include "WindowLook.h"
 #include "WordSearch.h"
 #include "WordTable.h"
@@ -219,8 +220,9 @@ void TFormMain::LabelLitClick(QObject* Sender) {
         return;
       }
       const bool noWordYet = LastRow == -1 && LastCol == -1;
-      const bool adjacent = std::abs(row - LastRow) <= 1 && std::abs(column - LastCol) <= 1;
-      if (!noWordYet && !adjacent) return;
+      // The last square itself may follow too: after "Komputer" whitens the board it is white.
+      const int clicked = row * BoardSize + column, last = LastRow * BoardSize + LastCol;
+      if (!noWordYet && clicked != last && !SquaresTouch(last, clicked)) return;
       LastRow = row;
       LastCol = column;
       WordOnBoard.AddClickedSquare(row * BoardSize + column);

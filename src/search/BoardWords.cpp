@@ -59,9 +59,9 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
 }
 
 // Sorts the found words into the order they are listed: by the first chain each word's path
-// grows into, longer words first within a chain. Paths that part before either ends have chains
-// that part there too; where one path begins the other, the longer is on the same chain when
-// the shorter's first chain goes through it, else on a later one.
+// grows into, longer words first within a chain. When neither path begins the other, their
+// chains part where the paths do; when one does, the longer is on the same chain if the
+// shorter's first chain goes through it, else on a later one.
 std::vector<ListedWord> BoardWords::TakeInListingOrder() {
   std::sort(found_.begin(), found_.end(), [&](const ListedWord& a, const ListedWord& b) {
     const BoardPath& p = a.path;
