@@ -108,10 +108,10 @@ bool LastNewChain::BelowBest(const BoardPath& path) const {
   return best_ && StartsBelow(path, *best_, path.length);
 }
 
-// Boards drawn from the pool end long before the first pump; the slow ones pump every few
-// tens of milliseconds.
+// Searches on boards drawn from the pool nearly always end before the first pump; the slow
+// boards of few letters pump every 30 to 150 ms.
 bool LastNewChain::StopAsked() {
-  constexpr int PromisingTestsBetweenPumps = 1 << 15;
+  constexpr int PromisingTestsBetweenPumps = 1 << 11;
   if (!stopped_ && promisingTestsSincePump_ >= PromisingTestsBetweenPumps) {
     promisingTestsSincePump_ = 0;
     host_.PumpEvents();
