@@ -21,6 +21,7 @@
 #include "LetterPool.h"
 #include "SearchListing.h"
 #include "SpokenTexts.h"
+#include "SquareSet.h"
 #include "WindowLook.h"
 #include "WordSearch.h"
 #include "WordTable.h"
@@ -239,8 +240,9 @@ void TFormMain::LabelLitClick(QObject* Sender) {
         return;
       }
       const bool noWordYet = LastRow == -1 && LastCol == -1;
-      const bool adjacent = std::abs(row - LastRow) <= 1 && std::abs(column - LastCol) <= 1;
-      if (!noWordYet && !adjacent) return;
+      // The last square itself may follow too: after "Komputer" whitens the board it is white.
+      const int clicked = row * BoardSize + column, last = LastRow * BoardSize + LastCol;
+      if (!noWordYet && clicked != last && !SquaresTouch(last, clicked)) return;
       LastRow = row;
       LastCol = column;
       WordOnBoard.AddClickedSquare(row * BoardSize + column);

@@ -8,14 +8,10 @@
 #include <cstdint>
 
 #include "BoardLetters.h"
-
-using SquareSet = std::uint32_t;
+#include "SquareSet.h"
 
 inline constexpr SquareSet AllSquares = (SquareSet{1} << SquareCount) - 1;
 
-constexpr SquareSet SquareBit(int square) {
-  return SquareSet{1} << square;
-}
 inline int LowestSquare(SquareSet squares) {
   return std::countr_zero(squares);
 }
@@ -33,12 +29,8 @@ constexpr int SquaresIn(SquareSet squares) {
 constexpr std::array<SquareSet, SquareCount> MakeNeighbourTable() {
   std::array<SquareSet, SquareCount> table{};
   for (int square = 0; square < SquareCount; ++square) {
-    const int row = square / BoardSize, col = square % BoardSize;
-    for (int r = row - 1; r <= row + 1; ++r) {
-      for (int c = col - 1; c <= col + 1; ++c) {
-        if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && (r != row || c != col))
-          table[square] |= SquareBit(r * BoardSize + c);
-      }
+    for (int other = 0; other < SquareCount; ++other) {
+      if (SquaresTouch(square, other)) table[square] |= SquareBit(other);
     }
   }
   return table;

@@ -7,7 +7,14 @@
 
 #include "BoardPath.h"
 #include "ChainCompletion.h"
+#include "LongWorkHost.h"
 
-// None when the board has no chain of completion.ChainLength() squares.
-std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
-                                             ChainCompletion& completion);
+struct LastCandidate {
+  // None when the board has no chain of the search's length, or the host asked to stop.
+  std::optional<std::string> text;
+  bool stopped = false;
+};
+
+// On the slowest boards the host handles its events now and then, and may stop the search.
+LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
+                                LongWorkHost& host);

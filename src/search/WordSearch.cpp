@@ -22,8 +22,14 @@ BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
     }
     words.CollectFrom(square);
   }
-  result.listed = words.ListingOrder();
-  result.lastCandidate = FindLastCandidate(squareLetters, completion);
+  std::vector<ListedWord> listed = words.TakeInListingOrder();
+  LastCandidate last = FindLastCandidate(squareLetters, completion, host);
+  if (last.stopped) {
+    result.stopped = true;
+    return result;
+  }
+  result.listed = std::move(listed);
+  result.lastCandidate = std::move(last.text);
   result.lastCandidateFound = result.lastCandidate && dictionary.Contains(*result.lastCandidate);
   return result;
 }

@@ -155,6 +155,20 @@ TEST(WordSearch, FindsNoChainBeyondTwentyFiveSquares) {
   }
 }
 
+TEST(WordSearch, StopsAtAPumpWhileSeekingTheLastCandidate) {
+  // The progress display pumps 1,521 times; on this board of two letters the last candidate
+  // takes long enough to pump after that.
+  const int progressPumps = (25 + 144) * 9;
+  const BoardLetters board = BoardsOfFewLetters()[1].boards[0];
+  SearchRun run(progressPumps + 1);
+  RunSearch(&SearchWords, board, 25, SortedWords({"AAA", "ABA", "BAB"}), run);
+  EXPECT_TRUE(run.result.stopped);
+  EXPECT_EQ(run.host.pumps, progressPumps + 1);
+  EXPECT_EQ(run.host.statuses.size(), std::size_t(progressPumps));
+  EXPECT_TRUE(run.result.listed.empty());
+  EXPECT_FALSE(run.result.lastCandidate);
+}
+
 TEST(WordSearch, ListsAUniformBoardsWordsAtItsFirstChain) {
   const std::string a25(25, 'A'), a10(10, 'A');
   SearchRun run;

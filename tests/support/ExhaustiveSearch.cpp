@@ -2,7 +2,17 @@
 
 #include <unordered_set>
 
+#include "SearchProgressText.h"
+
 namespace {
+
+// Shows the progress text for `value` and pumps events once; false when the host asks the
+// search to stop.
+bool ReportSearchProgress(float value, LongWorkHost& host) {
+  host.ShowStatus(SearchProgressText(value));
+  host.PumpEvents();
+  return !host.StopRequested();
+}
 
 class ChainEnumeration {
  public:
