@@ -1,7 +1,7 @@
 // Times the computer search on the real Polish word list: boards drawn as the game
 // draws them, at every length from 1 to 25, with the literal search beside it at 5
 // and 8, and the slowest of ten times as many boards, since rare boards are the
-// slow ones; then boards of only two or three letters, where texts repeat most.
+// slow ones; then boards of only one, two or three letters, where texts repeat most.
 //
 // Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
 
@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -63,15 +62,21 @@ Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& board
   return Summary(SearchTimes(search, boards, length, dictionary));
 }
 
-std::vector<BoardLetters> FewLetterBoards(std::string_view letters, int count,
-                                          std::mt19937& random) {
-  std::vector<BoardLetters> boards;
-  for (int n = 0; n < count; ++n) {
-    std::string squares;
-    while (squares.size() < SquareCount) squares += letters[random() % letters.size()];
-    boards.push_back(BoardOf(squares));
+// The slowest of the `count` slowest boards, each timed again as the best of five: a single
+// scheduler spike makes one board look slow once, a slow board stays slow.
+double SlowestBestOfFive(const std::vector<double>& times, const std::vector<BoardLetters>& boards,
+                         int length, const WordList& dictionary, std::size_t count) {
+  std::vector<std::size_t> order(times.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::partial_sort(order.begin(), order.begin() + count, order.end(),
+                    [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
+  double slowest = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<BoardLetters> again(5, boards[order[i]]);
+    const std::vector<double> retimes = SearchTimes(SearchWords, again, length, dictionary);
+    slowest = std::max(slowest, *std::min_element(retimes.begin(), retimes.end()));
   }
-  return boards;
+  return slowest;
 }
 
 }  // namespace
@@ -101,10 +106,11 @@ int main(int argc, char** argv) {
   const std::vector<BoardLetters> boards(manyBoards.begin(), manyBoards.begin() + 200);
 
   std::printf("200 boards drawn from the tile pool, milliseconds per board, and the\n");
-  std::printf("slowest of 2,000 boards, those 200 among them\n");
+  std::printf("slowest of 2,000 boards, those 200 among them; the literal search at length 8\n");
+  std::printf("on 20 of them; the 20 slowest of 2,000 timed again, each the best of 5\n");
   std::printf(
       "length   fast median    fast max  max of 2,000   literal median   literal max"
-      "    ratio\n");
+      "    ratio  slowest, best of 5\n");
   for (int length = 1; length <= 25; ++length) {
     const std::vector<double> times = SearchTimes(SearchWords, manyBoards, length, dictionary);
     const Timing fast = Summary({times.begin(), times.begin() + boards.size()});
@@ -116,20 +122,21 @@ int main(int argc, char** argv) {
                                            boards.begin() + (length < 8 ? 200 : 20));
       const Timing literal = TimeSearches(SearchWordsExhaustively, some, length, dictionary);
       const Timing fastOnSome = TimeSearches(SearchWords, some, length, dictionary);
-      std::printf(" %16.1f %13.1f %7.0fx%s", literal.median, literal.maximum,
-                  literal.median / fastOnSome.median, length < 8 ? "" : "  (20 boards)");
+      std::printf(" %16.1f %13.1f %7.0fx", literal.median, literal.maximum,
+                  literal.median / fastOnSome.median);
+    } else {
+      std::printf(" %16s %13s %8s", "-", "-", "-");
     }
-    std::printf("\n");
+    std::printf(" %19.3f\n", SlowestBestOfFive(times, manyBoards, length, dictionary, 20));
   }
 
-  std::mt19937 random(7);
-  std::printf("\nBoards of few letters, 5 of each, milliseconds per board\n");
+  std::printf("\nBoards of few letters: the one of one letter, 5 each of two and three,\n");
+  std::printf("milliseconds per board\n");
   std::printf("letters  length      median         max\n");
-  for (std::string_view letters : {"AB", "ABC"}) {
-    const std::vector<BoardLetters> few = FewLetterBoards(letters, 5, random);
+  for (const FewLetterBoards& set : BoardsOfFewLetters()) {
     for (int length : {5, 8, 12, 25}) {
-      const Timing timing = TimeSearches(SearchWords, few, length, dictionary);
-      std::printf("%7zu %7d %11.3f %11.3f\n", letters.size(), length, timing.median,
+      const Timing timing = TimeSearches(SearchWords, set.boards, length, dictionary);
+      std::printf("%7zu %7d %11.3f %11.3f\n", set.letters.size(), length, timing.median,
                   timing.maximum);
     }
   }

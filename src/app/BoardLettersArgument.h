@@ -1,6 +1,6 @@
 // The board as the command line takes it: its letters row by row in one argument, in any case,
-// with blanks and "/" wherever the writer likes them. Read into the upper-case Windows-1250
-// letters the search takes, or into a reason why not.
+// with blanks and "/" wherever the writer likes them; any other control character is refused.
+// Read into the upper-case Windows-1250 letters the search takes, or into a reason why not.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
 
+#include "ArgumentBytes.h"
 #include "BoardLettersArgument.h"
 #include "Cp1250Text.h"
 #include "DictionaryLocation.h"
@@ -31,7 +37,78 @@ struct Options {
       QStringLiteral("dictionary"),
       QStringLiteral("Word list to load (default: the one \"S\u0142ownik\" loads)."),
       QStringLiteral("FILE")};
+
+  QList<QCommandLineOption> All() const { return {help, version, solve, max, dictionary}; }
 };
+
+// How many letters must be inserted, deleted, replaced or swapped with their neighbour to turn
+// one text into the other.
+int EditDistance(const QString& from, const QString& to) {
+  const auto rows = static_cast<std::size_t>(from.size()) + 1;
+  const auto columns = static_cast<std::size_t>(to.size()) + 1;
+  std::vector<int> distance(rows * columns);
+  auto at = [&](std::size_t i, std::size_t j) -> int& { return distance[i * columns + j]; };
+  for (std::size_t i = 0; i < rows; ++i) at(i, 0) = static_cast<int>(i);
+  for (std::size_t j = 0; j < columns; ++j) at(0, j) = static_cast<int>(j);
+  for (std::size_t i = 1; i < rows; ++i) {
+    for (std::size_t j = 1; j < columns; ++j) {
+      const int replace = from[i - 1] == to[j - 1] ? 0 : 1;
+      at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + replace});
+      if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1])
+        at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
+    }
+  }
+  return at(rows - 1, columns - 1);
+}
+
+// The long option that an argument written as none most likely means, such as "--solve" for
+// "-solve" (which the parser reads as the short options s, o, l, v, e) or for "--slove".
+std::optional<QString> MeantOption(const QString& argument,
+                                   const QList<QCommandLineOption>& options) {
+  const QString written = argument.section('=', 0, 0);
+  qsizetype dashes = 0;
+  while (dashes < written.size() && written[dashes] == '-') ++dashes;
+  if (dashes == 0) return std::nullopt;
+  const QString name = written.mid(dashes).toLower();
+  std::optional<QString> closest;
+  int closestDistance = 0;
+  for (const QCommandLineOption& option : options) {
+    for (const QString& longName : option.names()) {
+      if (longName.size() < 2) continue;
+      if (written == "--" + longName) return std::nullopt;
+      const int distance = EditDistance(name, longName);
+      // A short name allows one slip, a longer one two.
+      const int allowed = longName.size() > 4 ? 2 : 1;
+      if (distance <= allowed && (!closest || distance < closestDistance)) {
+        closest = "--" + longName;
+        closestDistance = distance;
+      }
+    }
+  }
+  return closest;
+}
+
+// The parser's reason, with the option the writer most likely meant.
+QString UnknownOptionsText(const QCommandLineParser& parser, const QStringList& arguments,
+                           const QList<QCommandLineOption>& options) {
+  for (const QString& argument : arguments.mid(1)) {
+    if (const auto meant = MeantOption(argument, options))
+      return parser.errorText() + QStringLiteral(" Did you mean %1?").arg(*meant);
+  }
+  return parser.errorText();
+}
+
+// The command's exit code, unless `out` could not take what it printed. errno still holds the
+// reason then: the write that failed is the last call that failed.
+int CheckOutput(int exitCode, std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return exitCode;
+  const int reason = errno;
+  // `| head` closes the pipe once it has read enough: Unix tools end quietly then.
+  if (reason == EPIPE) return exitCode;
+  err << "wirdel: cannot write output: " << std::strerror(reason) << '\n';
+  return ExitCannotWrite;
+}
 
 int WrongArguments(std::ostream& err, const QString& why) {
   err << "wirdel: " << why.toStdString() << "\nSee wirdel --help.\n";
@@ -49,24 +126,22 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
                           QStringLiteral("--max \"%1\" is not a whole number").arg(lengthText));
   const std::string dictionaryPath =
       parser.isSet(options.dictionary)
-          ? QFile::encodeName(parser.value(options.dictionary)).toStdString()
+          ? ArgumentBytes(parser.value(options.dictionary)).toStdString()
           : DictionaryFilePath();
   return Solve({*board.letters, *maxWordLength, dictionaryPath}, out, err)
              ? ExitDone
              : ExitDictionaryNotLoaded;
 }
 
-}  // namespace
-
-int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+int RunCommand(const QStringList& arguments, std::ostream& out, std::ostream& err) {
   const Options options;
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Wirdel PL, a Polish word-search game. With no arguments it opens its "
                      "window."));
-  parser.addOptions(
-      {options.help, options.version, options.solve, options.max, options.dictionary});
-  if (!parser.parse(arguments)) return WrongArguments(err, parser.errorText());
+  parser.addOptions(options.All());
+  if (!parser.parse(arguments))
+    return WrongArguments(err, UnknownOptionsText(parser, arguments, options.All()));
   if (parser.isSet(options.help)) {
     out << parser.helpText().toStdString();
     return ExitDone;
@@ -82,6 +157,12 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
   if (!parser.isSet(options.solve))
     return WrongArguments(err, QStringLiteral("nothing to do without --solve LETTERS"));
   return SolveAsAsked(parser, options, out, err);
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+  return CheckOutput(RunCommand(arguments, out, err), out, err);
 }
 
 }  // namespace wirdel::app

@@ -4,17 +4,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
+#include <optional>
+
+#include "GameSettings.h"
 
 namespace wirdel::app {
 
 namespace {
 
 const QString InstalledName = QStringLiteral("wirdel/") + QLatin1String(DictionaryFileName);
+// Where Debian's wpolish, and other systems' Polish word list packages, put it.
+const QString SystemListName = QStringLiteral("dict/polish");
 
 QString InstalledBesideProgram() {
   const QString path =
       QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + InstalledName;
   return QFileInfo(path).isFile() ? QFileInfo(path).canonicalFilePath() : QString();
+}
+
+// The chosen list while it is there: one that cannot be opened still comes first, and says so.
+// Only a list that is certainly gone is forgotten; one that cannot even be looked at is kept.
+std::optional<std::string> ChosenDictionaryPath() {
+  const std::string chosen = settings::ChosenDictionary().toStdString();
+  if (chosen.empty()) return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::exists(chosen, error) || error) return chosen;
+  settings::ForgetDictionary();
+  return std::nullopt;
+}
+
+QString DataFile(const QString& name) {
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, name);
 }
 
 }  // namespace
@@ -23,10 +44,11 @@ std::string DictionaryFilePath() {
   const QString local = QLatin1String(DictionaryFileName);
   // Anything of that name, a folder too, is the player's: its open decides.
   if (QFileInfo::exists(local)) return DictionaryFileName;
-  QString installed = InstalledBesideProgram();
-  if (installed.isEmpty())
-    installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation, InstalledName);
-  return installed.isEmpty() ? DictionaryFileName : QFile::encodeName(installed).toStdString();
+  if (const std::optional<std::string> chosen = ChosenDictionaryPath()) return *chosen;
+  QString found = InstalledBesideProgram();
+  if (found.isEmpty()) found = DataFile(InstalledName);
+  if (found.isEmpty()) found = DataFile(SystemListName);
+  return found.isEmpty() ? DictionaryFileName : QFile::encodeName(found).toStdString();
 }
 
 }  // namespace wirdel::app

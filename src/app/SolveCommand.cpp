@@ -1,13 +1,12 @@
 #include "SolveCommand.h"
 
-#include <initializer_list>
-
 #include "Cp1250Text.h"
 #include "DictionaryLoader.h"
 #include "MemoryGrid.h"
 #include "SearchListing.h"
 #include "WordSearch.h"
 #include "WordTable.h"
+#include "WordTableText.h"
 
 namespace wirdel::app {
 
@@ -26,14 +25,9 @@ class StatusLine : public dict::LongWorkHost {
   std::string text_;
 };
 
-// Windows-1250 fields, printed as one line of tab-separated UTF-8.
-void PrintLine(std::ostream& out, std::initializer_list<std::string> fields) {
-  const char* separator = "";
-  for (const std::string& field : fields) {
-    out << separator << ui::ToQString(field).toStdString();
-    separator = "\t";
-  }
-  out << '\n';
+// Windows-1250 text, printed in UTF-8.
+void Print(std::ostream& out, const std::string& text) {
+  out << ui::ToQString(text).toStdString();
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ bool Solve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
       dict::LoadDictionary(request.dictionaryPath, request.maxWordLength, status, dictionary)
           .outcome;
   if (outcome != dict::DictionaryLoadOutcome::Loaded) {
-    PrintLine(err, {dict::LoadFailureMessage(outcome)});
+    Print(err, dict::LoadFailureMessage(outcome) + '\n');
     return false;
   }
 
@@ -59,11 +53,7 @@ bool Solve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
     status.ShowStatus(search::ListFoundWord(word.text, table, totalScore));
   if (const auto closing = search::ClosingSearchStatus(result)) status.ShowStatus(*closing);
 
-  // The rows between the header and the total row (or the empty row of a table with no words).
-  for (int row = 1; row + 1 < table.RowCount(); ++row)
-    PrintLine(out, {table.Cell(0, row), table.Cell(1, row), table.Cell(2, row)});
-  PrintLine(out, {game::TotalRowCaption, std::to_string(totalScore)});
-  PrintLine(out, {status.Text()});
+  Print(out, game::WordTableText(table, totalScore) + status.Text() + '\n');
   return true;
 }
 

@@ -7,19 +7,25 @@
 #include <algorithm>
 #include <ctime>
 
+#include "AccessibleNames.h"
+#include "ButtonShortcuts.h"
 #include "ClockText.h"
 #include "Cp1250Text.h"
 #include "DictionaryLoader.h"
 #include "DictionaryLocation.h"
 #include "EventPump.h"
 #include "GameMessages.h"
+#include "GameSettings.h"
 #include "HandlerGuard.h"
 #include "IntegerText.h"
 #include "LetterPool.h"
 #include "SearchListing.h"
+#include "SpokenTexts.h"
+#include "SquareSet.h"
 #include "WindowLook.h"
 #include "WordSearch.h"
 #include "WordTable.h"
+#include "WordTableMenu.h"
 
 namespace {
 
@@ -97,15 +103,16 @@ void TFormMain::CreateControls() {
   for (int row = 0; row < BoardSize; ++row) {
     for (int column = 0; column < BoardSize; ++column) {
       const QByteArray name = QStringLiteral("LabelLit%1%2").arg(row).arg(column).toLatin1();
-      auto* label = new TLetterLabel(this, initialSquare);
+      auto* label = new TLetterLabel(this, initialSquare, row, column);
       label->setText(QStringLiteral("L1"));
       label->setFont(SansFont(19));
       LabelLit[row][column] =
           Place(label, name.constData(), 8 + 40 * column, 40 + 40 * row, 32, 32);
     }
   }
-  const int squarePitch = LabelLit[0][1]->x() - LabelLit[0][0]->x();
-  PathOverlay = new BoardPathOverlay(this, LabelLit[0][0]->geometry(), squarePitch);
+  QList<QLabel*> squares;
+  for (auto& row : LabelLit) squares.append(QList<QLabel*>(std::begin(row), std::end(row)));
+  PathOverlay = new BoardPathOverlay(this, squares);
   LabelMaxLn =
       Place(new QLabel(QStringLiteral("Max. długość słów:"), this), "LabelMaxLn", 208, 240, 94, 13);
   ButtonSlownik = MakeButton(this, "ButtonSlownik", QStringLiteral("Słownik"), 8, 8, 57);
@@ -113,6 +120,7 @@ void TFormMain::CreateControls() {
       Place(new TStringGrid(this, {27, 105, 45}, 16), "StringGridSlowa", 208, 40, 201, 193);
   EditSlowo = Place(new QLineEdit(this), "EditSlowo", 208, 8, 145, 21);
   EditSlowo->setEnabled(false);
+  NameWordBoxByItsWord(EditSlowo);
   ButtonLosuj = MakeButton(this, "ButtonLosuj", QStringLiteral("Nowa gra"), 72, 8, 65);
   PanelStatus = Place(new TPanel(this), "PanelStatus", 8, 240, 193, 25);
   // Messages often outgrow the line: their beginning says the most.
@@ -121,13 +129,17 @@ void TFormMain::CreateControls() {
   PanelStatus->SetCaption(QStringLiteral("Wirdel PL – gra w słowa"));
   PanelTime = Place(new TPanel(this), "PanelTime", 360, 8, 49, 25);
   PanelTime->setFont(SansFont(19));
+  PanelTime->ReadCaptionAsValueOf(ToQString(ClockSpokenName()));
   PanelTime->SetCaption(QStringLiteral("5:00"));
   ButtonPause = MakeButton(this, "ButtonPause", QStringLiteral("Pauza"), 144, 8, 57);
   ButtonKomputer = MakeButton(this, "ButtonKomputer", QStringLiteral("Komputer"), 344, 240, 67);
   EditMaxWordLength =
       Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
   TablePaths = new TablePathView(StringGridSlowa, PathOverlay);
-  Keys = new BoardKeys(this, EditMaxWordLength);
+  new WordTableMenu(StringGridSlowa, TotalScore, &wirdel::app::settings::WordLookupUrlPattern);
+  Keys = new BoardKeys(this, EditMaxWordLength, [this] { return !CurrentWord.empty(); });
+  // Last, as it watches the controls for dropped files.
+  Choice = new wirdel::app::DictionaryChoice(this, ButtonSlownik);
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
@@ -153,11 +165,18 @@ void TFormMain::WireEvents() {
   connect(TimerTime, &QTimer::timeout, this, guarded(&TFormMain::TimerTimeTimer));
   connect(EditMaxWordLength, &QLineEdit::textChanged, this,
           guarded(&TFormMain::EditMaxWordLengthChange));
+  GiveShortcuts(ButtonLosuj, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  GiveShortcuts(ButtonPause, {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  GiveShortcuts(ButtonKomputer, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+  GiveShortcuts(ButtonSlownik, {QKeySequence(Qt::CTRL | Qt::Key_L)});
   connect(Keys, &BoardKeys::Letter, this,
           [this](char letter) { RunGuarded([this, letter] { BoardKeyLetter(letter); }); });
   connect(Keys, &BoardKeys::TakeBack, this, guarded(&TFormMain::BoardKeyTakeBack));
   connect(Keys, &BoardKeys::Drop, this, guarded(&TFormMain::BoardKeyDrop));
   connect(Keys, &BoardKeys::Submit, this, guarded(&TFormMain::BoardKeySubmit));
+  connect(Choice, &wirdel::app::DictionaryChoice::Chosen, this, [this](const QByteArray& path) {
+    RunGuarded([this, path] { LoadDictionaryFile(path.toStdString()); });
+  });
   for (auto& row : LabelLit) {
     for (TLetterLabel* label : row) {
       connect(label, &TLetterLabel::Click, this,
@@ -181,6 +200,8 @@ void TFormMain::ButtonLosujClick() {
   SecondsLeft = GameSeconds;
   PanelTime->SetCaption(ToQString(ClockText(SecondsLeft)));
   SetTimerEnabled(true);
+  // Keys meant for the board can no longer press "Nowa gra" by accident.
+  StringGridSlowa->setFocus();
 }
 
 void TFormMain::TimerTimeTimer() {
@@ -219,8 +240,9 @@ void TFormMain::LabelLitClick(QObject* Sender) {
         return;
       }
       const bool noWordYet = LastRow == -1 && LastCol == -1;
-      const bool adjacent = std::abs(row - LastRow) <= 1 && std::abs(column - LastCol) <= 1;
-      if (!noWordYet && !adjacent) return;
+      // The last square itself may follow too: after "Komputer" whitens the board it is white.
+      const int clicked = row * BoardSize + column, last = LastRow * BoardSize + LastCol;
+      if (!noWordYet && clicked != last && !SquaresTouch(last, clicked)) return;
       LastRow = row;
       LastCol = column;
       WordOnBoard.AddClickedSquare(row * BoardSize + column);
@@ -265,13 +287,16 @@ bool TFormMain::Contains(const std::string& word) const {
 }
 
 void TFormMain::ButtonSlownikClick() {
+  LoadDictionaryFile(wirdel::app::DictionaryFilePath());
+}
+
+void TFormMain::LoadDictionaryFile(const std::string& path) {
   if (RunningWork != LongWork::None) return;
   const LongWorkScope scope(*this, LongWork::Loading);
   // Lookups keep using the old words until the new list is complete and sorted.
   auto loaded = std::make_unique<WordList>();
   PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
-  const DictionaryLoadOutcome outcome =
-      LoadDictionary(wirdel::app::DictionaryFilePath(), MaxWordLength, host, *loaded).outcome;
+  const DictionaryLoadOutcome outcome = LoadDictionary(path, MaxWordLength, host, *loaded).outcome;
   if (outcome == DictionaryLoadOutcome::Loaded) {
     Dictionary = std::move(loaded);
   } else if (outcome != DictionaryLoadOutcome::Stopped) {
@@ -301,7 +326,7 @@ void TFormMain::ButtonKomputerClick() {
 }
 
 bool TFormMain::CheckFoundWord(const ListedWord& word, PanelWorkHost& host) {
-  ShowStatus(ListFoundWord(word.text, *StringGridSlowa, TotalScore));
+  host.ShowStatus(ListFoundWord(word.text, *StringGridSlowa, TotalScore));
   // The word's row is the one above the new total row.
   TablePaths->SetRowPath(StringGridSlowa->RowCount() - 2, SquaresOf(word.path));
   host.PumpEvents();
@@ -333,6 +358,7 @@ void TFormMain::EndLongWork() {
   StopLongWork = false;
   ButtonSlownik->setEnabled(true);
   ButtonKomputer->setEnabled(true);
+  PanelStatus->AnnounceCaption();
   // Unless the player has moved the focus during the work.
   if (FocusBeforeWork && focusWidget() == this) FocusBeforeWork->setFocus();
   if (ClosePending) close();

@@ -15,6 +15,7 @@
 #include "BoardKeys.h"
 #include "BoardPathOverlay.h"
 #include "BoardSearchResult.h"
+#include "DictionaryChoice.h"
 #include "LcgRandom.h"
 #include "LetterBoard.h"
 #include "PanelWorkHost.h"
@@ -46,9 +47,12 @@ class TFormMain : public QWidget {
   int TotalScore = 0;
   int SecondsLeft = 0;
   int MaxWordLength = 5;
+  // The last search's progress point. Nothing here reads it; it stays for programs outside this
+  // repository, which see every name this header shows.
   float ProgressBase = 0;
   float ProgressStep = 0;
   std::unique_ptr<WordList> Dictionary;
+  // The last search's words, unread here and kept for the same reason.
   std::vector<std::string> FoundWords;
 
   // Controls, named as in the layout.
@@ -90,7 +94,8 @@ class TFormMain : public QWidget {
   void WireEvents();
 
   // One long operation at a time: while it runs, "Słownik" and "Komputer"
-  // are disabled, and a close or a new game only asks it to stop.
+  // are disabled; a close asks it to stop, and a new game stops a search
+  // (a load goes on).
   enum class LongWork { None, Loading, Searching };
   void BeginLongWork(LongWork kind);
   void EndLongWork();
@@ -106,8 +111,11 @@ class TFormMain : public QWidget {
     TFormMain& form_;
   };
 
+  // Loads the list at `path` (in the file system's encoding) as "Słownik" loads: the button's
+  // own list, or one the player chose.
+  void LoadDictionaryFile(const std::string& path);
   void SubmitWord();
-  // Lists one word the computer found; false when the search must stop.
+  // Lists one word the computer found and pumps events; false when the search must stop.
   bool CheckFoundWord(const ListedWord& word, PanelWorkHost& host);
   // Repaints the squares that left or joined the word's shown path, and the
   // word's fields and edit box, after a key changed the word.
@@ -125,6 +133,7 @@ class TFormMain : public QWidget {
   BoardPathOverlay* PathOverlay = nullptr;
   TablePathView* TablePaths = nullptr;
   BoardKeys* Keys = nullptr;
+  wirdel::app::DictionaryChoice* Choice = nullptr;
   // Where the focus was when long work began, to give it back when it ends.
   QPointer<QWidget> FocusBeforeWork;
   LongWork RunningWork = LongWork::None;

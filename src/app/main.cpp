@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 
+#include "ArgumentBytes.h"
 #include "CommandLine.h"
 #include "HandlerGuard.h"
 #include "UnitMain.h"
@@ -33,7 +34,7 @@ int RunWindow(int argc, char** argv) {
 int RunWithoutWindow(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   try {
-    return wirdel::app::RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
+    return wirdel::app::RunCommandLine(wirdel::app::ArgumentsOf(argc, argv), std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "wirdel: " << error.what() << '\n';
     return 1;

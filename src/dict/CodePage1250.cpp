@@ -102,12 +102,4 @@ void CopyUpperCase1250(std::string_view text, char* to) {
   eightAt(text.size() - 8);
 }
 
-void UpperCase1250InPlace(std::span<char> text) {
-  CopyUpperCase1250({text.data(), text.size()}, text.data());
-}
-
-void UpperCase1250InPlace(std::string& text) {
-  UpperCase1250InPlace(std::span(text));
-}
-
 }  // namespace wirdel::dict

@@ -5,8 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
 
 namespace wirdel::dict {
@@ -25,7 +23,5 @@ inline unsigned char UpperCase1250(unsigned char byte) {
 }
 // Writes the upper-case form of `text` at `to`, which has room for it and may be `text` itself.
 void CopyUpperCase1250(std::string_view text, char* to);
-void UpperCase1250InPlace(std::span<char> text);
-void UpperCase1250InPlace(std::string& text);
 
 }  // namespace wirdel::dict

@@ -1,26 +1,16 @@
 #include "DictionaryLoader.h"
 
+#include <optional>
 #include <string_view>
 
-#include "TFile.h"
+#include "LineDecoder.h"
+#include "ListLineReader.h"
 
 namespace wirdel::dict {
 
 namespace {
 
-// Only this much of a line is read as its text.
-constexpr std::size_t LineTextLimit = 256;
 constexpr std::int64_t LinesPerProgressReport = 40000;
-
-bool IsBlank(char byte) {
-  return static_cast<unsigned char>(byte) <= 0x20;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string ProgressText(std::int64_t consumed, std::int64_t size) {
   const std::int64_t percent = size > 0 ? consumed * 100 / size : 0;
@@ -49,18 +39,19 @@ DictionaryLoadResult Abandon(WordList& into, DictionaryLoadOutcome outcome, std:
 DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordLength,
                                     LongWorkHost& host, WordList& into) {
   into.Clear();
-  TFile file;
-  if (!file.Open(path, "r", false)) return {DictionaryLoadOutcome::CannotOpen, 0};
+  ListLineReader file;
+  if (!file.Open(path)) return {DictionaryLoadOutcome::CannotOpen, 0};
   const std::int64_t size = file.GetSize();
   std::int64_t consumed = 0;
   std::int64_t lines = 0;
-  char buffer[LineTextLimit + 1];
+  LineDecoder decoder;
   for (;;) {
-    const TFile::Line line = file.ReadLineView(buffer, LineTextLimit);
+    const TFile::Line line = file.ReadLine();
     if (file.ReadFailed()) return Abandon(into, DictionaryLoadOutcome::ReadFailed, lines);
     if (line.consumed <= 0) break;
-    const std::string_view word = TrimBlanks(line.text);
-    if (static_cast<std::int64_t>(word.size()) <= maxWordLength && !into.AddUpperCase(word))
+    const std::optional<std::string_view> word =
+        decoder.WordOf(line.text, file.Encoding(), maxWordLength);
+    if (word && !into.AddUpperCase(*word))
       return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
     ++lines;
     consumed += line.consumed;

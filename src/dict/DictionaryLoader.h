@@ -1,6 +1,7 @@
 // Loads the dictionary file into a word list: the trimmed, upper-cased words no longer than the
-// maximum word length, sorted, with progress and a summary in the status line. The caller owns
-// the window side: it passes a fresh list and takes it over only when the load succeeded.
+// maximum word length, decoded to Windows-1250 from the list's encoding, sorted, with progress and
+// a summary in the status line. The caller owns the window side: it passes a fresh list and takes
+// it over only when the load succeeded.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace wirdel::dict {
 
 enum class DictionaryLoadOutcome {
   Loaded,
-  CannotOpen,
+  CannotOpen,  // also a UTF-16 list
   ReadFailed,
   TooLarge,  // more words than a list can hold
   Stopped,   // the host asked to stop at a pump

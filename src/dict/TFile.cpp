@@ -27,15 +27,20 @@ bool IsRegularFile(const struct stat& info) {
   return S_ISREG(info.st_mode);
 }
 
-// Opens `name` only when it is a regular file, and locks it against every other open here. The
-// look before opening spares devices the side effects of an open; O_NONBLOCK keeps a FIFO that
-// appears in between from blocking the open.
-int OpenRegularFileAlone(const std::string& name, int flags) {
+// A write open holds the file alone among write opens; a read takes no lock, so any number of
+// readers, and a process that locks the file itself, never keep a list from loading.
+bool LockForWriting(int handle, int flags) {
+  return (flags & O_ACCMODE) == O_RDONLY || flock(handle, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Opens `name` only when it is a regular file. The look before opening spares devices the side
+// effects of an open; O_NONBLOCK keeps a FIFO that appears in between from blocking the open.
+int OpenRegularFile(const std::string& name, int flags) {
   struct stat info {};
   if (stat(name.c_str(), &info) == 0 && !IsRegularFile(info)) return -1;
   const int handle = open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (handle == -1) return -1;
-  if (fstat(handle, &info) != 0 || !IsRegularFile(info) || flock(handle, LOCK_EX | LOCK_NB) != 0 ||
+  if (fstat(handle, &info) != 0 || !IsRegularFile(info) || !LockForWriting(handle, flags) ||
       fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
     close(handle);
     return -1;
@@ -95,6 +100,9 @@ struct LineExtent {
 // shows where its line end stops; none otherwise.
 std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> bytes) {
   const std::size_t text = TextLength(bytes);
+  // Most lines end in one LF before a byte of text: bytes above CR are no line end.
+  if (text + 1 < bytes.size() && bytes[text] == '\n' && bytes[text + 1] > '\r')
+    return LineExtent{text, text + 1};
   unsigned seen = 0;
   std::size_t end = text;
   for (; end < bytes.size(); ++end) {
@@ -165,7 +173,7 @@ bool TFile::Open(const std::string& name, std::string_view mode, bool create) {
   if (handle_ != -1) return false;
   readFailed_ = false;
   if (const std::optional<int> access = AccessFor(mode)) {
-    handle_ = OpenRegularFileAlone(name, *access);
+    handle_ = OpenRegularFile(name, *access);
     if (handle_ != -1) {
       size_ = lseek(handle_, 0, SEEK_END);
       position_ = 0;
@@ -176,7 +184,7 @@ bool TFile::Open(const std::string& name, std::string_view mode, bool create) {
   }
   if (!create) return false;
   // Emptied only once it is ours, so a file held elsewhere keeps its contents.
-  handle_ = OpenRegularFileAlone(name, O_RDWR | O_CREAT);
+  handle_ = OpenRegularFile(name, O_RDWR | O_CREAT);
   if (handle_ != -1 && ftruncate(handle_, 0) != 0) Close();
   return handle_ != -1;
 }
@@ -269,7 +277,9 @@ std::span<const unsigned char> TFile::CachedBytesAt(std::int64_t offset) {
 }
 
 std::span<const unsigned char> TFile::FetchedBytesAt(std::int64_t offset) const {
-  if (fetchedStart_ == -1 || offset < fetchedStart_ || offset >= fetchedStart_ + fetchedFill_)
+  // One comparison: nothing is fetched when fetchedStart_ is -1, as fetchedFill_ is then 0.
+  if (static_cast<std::uint64_t>(offset - fetchedStart_) >=
+      static_cast<std::uint64_t>(fetchedFill_))
     return {};
   const auto skipped = static_cast<std::size_t>(offset - fetchedStart_);
   return std::span(fetched_.data(), static_cast<std::size_t>(fetchedFill_)).subspan(skipped);

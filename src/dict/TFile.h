@@ -21,7 +21,9 @@ class TFile {
 
   // `mode` is "r", "w", "rw" or "a" (read-write, positioned at the end), exactly. With `create`,
   // a file that cannot be opened is created (or emptied) and opened for reading and writing.
-  // Only regular files open, and only when no other open here holds them (in any process).
+  // Only regular files open. Reading takes no lock, so nobody who has a list open or locked can
+  // keep a player from loading it; a write open locks the file against every other write open.
+  // The game itself only reads: the write modes stay because the original game's class has them.
   bool Open(const std::string& name, std::string_view mode, bool create);
   bool Close();
   std::int64_t GetSize() const { return size_; }
@@ -54,8 +56,8 @@ class TFile {
   static constexpr std::int64_t BlockSize = 1024;
   // The block cache is a window on a larger buffer fetched in one system read. A read per
   // 1024 bytes would cost more than splitting the lines; fetching 64 blocks at once returns the
-  // same bytes as fetching each block when it is needed, as the file is locked against every
-  // other open here and this class never writes to it.
+  // same bytes as fetching each block when it is needed, unless another program changes the file
+  // during the read, and then neither way reads one consistent version of it.
   static constexpr std::int64_t FetchSize = 64 * BlockSize;
 
   unsigned char ReadCharFromFile();

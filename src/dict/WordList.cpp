@@ -1,7 +1,6 @@
 #include "WordList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -78,12 +77,6 @@ void WordList::Clear() {
   offsets_.Clear();
   emptyCount_ = 0;
   tree_.Clear();
-}
-
-bool WordList::Add(std::string_view word) {
-  const std::optional<char*> letters = Append(word);
-  if (letters && !word.empty()) std::memcpy(*letters, word.data(), word.size());
-  return letters.has_value();
 }
 
 bool WordList::AddUpperCase(std::string_view word) {

@@ -31,10 +31,8 @@ class WordList {
   };
 
   void Clear();
-  // Appends the word; false, with the list unchanged, when the list cannot hold it (4 GiB of
-  // word bytes, or no memory left).
-  bool Add(std::string_view word);
-  // Appends the word upper-cased, as Add does.
+  // Appends the word upper-cased; false, with the list unchanged, when the list cannot hold it
+  // (4 GiB of word bytes, or no memory left).
   bool AddUpperCase(std::string_view word);
   // False, with the list left unsorted, when there is no memory for its index of entries.
   bool Sort();

@@ -22,6 +22,7 @@ void DrawBoard(TBoard& board, LcgRandom& random) {
     const int tile = tiles[static_cast<std::size_t>(row * BoardSize + column)];
     square.Letter = std::string(1, LetterPool[tile]);
     square.PoolIndex = tile;
+    square.Label->SetLetterHidden(false);
     square.Label->SetCaption(square.Letter);
     square.Label->SetBackground(White);
     square.Label->SetFontColor(LetterColor(row, column));
@@ -31,8 +32,9 @@ void DrawBoard(TBoard& board, LcgRandom& random) {
 void ShowPattern(TBoard& board, std::string_view pattern) {
   ForEachSquare(board, [pattern](t_LitData& square, int row, int column) {
     const std::size_t position = static_cast<std::size_t>(row * BoardSize + column);
-    square.Label->SetCaption(position < pattern.size() ? std::string(1, pattern[position])
-                                                       : square.Letter);
+    const bool covered = position < pattern.size();
+    square.Label->SetLetterHidden(covered);
+    square.Label->SetCaption(covered ? std::string(1, pattern[position]) : square.Letter);
   });
 }
 

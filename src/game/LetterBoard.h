@@ -17,6 +17,7 @@ struct t_LitData {
   SquareView* Label = nullptr;  // not owned
   std::string Letter = "?";
   int PoolIndex = -1;
+  // Set by nothing (the search keeps its own marks); stays because the window's header shows it.
   bool Visited = false;
 };
 
@@ -26,11 +27,11 @@ using TBoard = std::array<std::array<t_LitData, BoardSize>, BoardSize>;
 // them on white squares in their letter colours.
 void DrawBoard(TBoard& board, LcgRandom& random);
 
-// Shows `pattern` over the squares, row-major; squares past its end show
-// their own letters. Letters and colours are left as they are.
+// Shows `pattern` over the squares, row-major, hiding their letters; squares
+// past its end show their own letters. Letters and colours are left as they are.
 void ShowPattern(TBoard& board, std::string_view pattern);
 
-// Clears every search mark and paints every square white.
+// Paints every square white; the Visited flags it also clears are never set.
 void ResetSearchMarks(TBoard& board);
 
 void ApplyLetterColors(TBoard& board);

@@ -2,28 +2,16 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <unordered_set>
 
 #include "BoardSize.h"
 #include "CodePage1250.h"
+#include "SquareSet.h"
 
 namespace wirdel::game {
 
 namespace {
-
-using SquareSet = std::uint32_t;
-
-constexpr SquareSet Bit(int square) {
-  return SquareSet{1} << square;
-}
-
-bool AreNeighbours(int a, int b) {
-  const int rowStep = std::abs(a / BoardSize - b / BoardSize);
-  const int columnStep = std::abs(a % BoardSize - b % BoardSize);
-  return a != b && rowStep <= 1 && columnStep <= 1;
-}
 
 // The first path in square order that grows `fixed` by squares spelling
 // `text`. A plain walk would try exponentially many paths on a board of
@@ -43,7 +31,7 @@ class FirstPathSearch {
   std::optional<SquarePath> From(const SquarePath& fixed) {
     SquarePath path = fixed;
     SquareSet used = 0;
-    for (int square : fixed) used |= Bit(square);
+    for (int square : fixed) used |= SquareBit(square);
     if (!Extend(path, used, 0)) return std::nullopt;
     return path;
   }
@@ -58,11 +46,11 @@ class FirstPathSearch {
     if (deadEnds_.count(state) || !RestFits(last, used, next)) return false;
     const int letter = static_cast<unsigned char>(text_[next]);
     for (int square = 0; square < SquareCount; ++square) {
-      if (squareLetters_[static_cast<std::size_t>(square)] != letter || (used & Bit(square)))
+      if (squareLetters_[static_cast<std::size_t>(square)] != letter || (used & SquareBit(square)))
         continue;
-      if (last != -1 && !AreNeighbours(last, square)) continue;
+      if (last != -1 && !SquaresTouch(last, square)) continue;
       path.push_back(square);
-      if (Extend(path, used | Bit(square), next + 1)) return true;
+      if (Extend(path, used | SquareBit(square), next + 1)) return true;
       path.pop_back();
     }
     deadEnds_.insert(state);
@@ -74,22 +62,23 @@ class FirstPathSearch {
   bool RestFits(int last, SquareSet used, std::size_t next) const {
     SquareSet reachable = 0;
     for (int square = 0; square < SquareCount; ++square) {
-      if (!(used & Bit(square)) && (last == -1 || AreNeighbours(last, square)))
-        reachable |= Bit(square);
+      if (!(used & SquareBit(square)) && (last == -1 || SquaresTouch(last, square)))
+        reachable |= SquareBit(square);
     }
     for (SquareSet grown = 0; grown != reachable;) {
       grown = reachable;
       for (int square = 0; square < SquareCount; ++square) {
-        if (!(grown & Bit(square))) continue;
+        if (!(grown & SquareBit(square))) continue;
         for (int other = 0; other < SquareCount; ++other) {
-          if (!(used & Bit(other)) && AreNeighbours(square, other)) reachable |= Bit(other);
+          if (!(used & SquareBit(other)) && SquaresTouch(square, other))
+            reachable |= SquareBit(other);
         }
       }
     }
     std::array<int, 256> available{};
     for (int square = 0; square < SquareCount; ++square) {
       const int letter = squareLetters_[static_cast<std::size_t>(square)];
-      if ((reachable & Bit(square)) && letter != NoLetter) ++available[letter];
+      if ((reachable & SquareBit(square)) && letter != NoLetter) ++available[letter];
     }
     for (std::size_t i = next; i < text_.size(); ++i) {
       if (--available[static_cast<unsigned char>(text_[i])] < 0) return false;

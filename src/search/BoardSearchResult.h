@@ -29,7 +29,8 @@ struct BoardSearchResult {
   // board has no chain of the asked length.
   std::optional<std::string> lastCandidate;
   bool lastCandidateFound = false;
-  // The host asked to stop during the progress display; nothing is to be listed.
+  // The host asked to stop (during the progress display, or at a pump while the last
+  // candidate was sought); nothing is to be listed.
   bool stopped = false;
   // Where the progress display stood when the search ended or stopped.
   ProgressPosition progress;

@@ -8,16 +8,16 @@
 #include <cstdint>
 
 #include "BoardLetters.h"
+#include "SquareSet.h"
 
 namespace wirdel::search {
 
-using SquareSet = std::uint32_t;
+// The search works on the game's square sets under their own names.
+using game::SquareBit;
+using game::SquareSet;
 
 inline constexpr SquareSet AllSquares = (SquareSet{1} << game::SquareCount) - 1;
 
-constexpr SquareSet SquareBit(int square) {
-  return SquareSet{1} << square;
-}
 inline int LowestSquare(SquareSet squares) {
   return std::countr_zero(squares);
 }
@@ -35,13 +35,8 @@ constexpr int SquaresIn(SquareSet squares) {
 constexpr std::array<SquareSet, game::SquareCount> MakeNeighbourTable() {
   std::array<SquareSet, game::SquareCount> table{};
   for (int square = 0; square < game::SquareCount; ++square) {
-    const int row = square / game::BoardSize, col = square % game::BoardSize;
-    for (int r = row - 1; r <= row + 1; ++r) {
-      for (int c = col - 1; c <= col + 1; ++c) {
-        if (r >= 0 && r < game::BoardSize && c >= 0 && c < game::BoardSize &&
-            (r != row || c != col))
-          table[square] |= SquareBit(r * game::BoardSize + c);
-      }
+    for (int other = 0; other < game::SquareCount; ++other) {
+      if (game::SquaresTouch(square, other)) table[square] |= SquareBit(other);
     }
   }
   return table;

@@ -14,6 +14,7 @@ BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
       shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
 
 void BoardWords::CollectFrom(int square) {
+  if (completion_.ChainLength() > game::SquareCount) return;
   const WordList::Range words = dictionary_.Narrow(dictionary_.All(), 0, letters_[square]);
   if (words.Empty()) return;
   BoardPath path;
@@ -23,11 +24,16 @@ void BoardWords::CollectFrom(int square) {
 }
 
 // `words` are the entries beginning with `text`, the letters of `path`.
+// Only a path that spells a word not found yet is proved to grow into a chain: on long chains
+// nearly every path does, and most paths spell no word. A path that cannot grow takes every
+// path going on from it along.
 void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
-  if (!completion_.CanComplete(path)) return;
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
-      seen_.insert(text).second)
+      !seen_.contains(text)) {
+    if (!completion_.CanComplete(path)) return;
+    seen_.insert(text);
     found_.push_back({text, path});
+  }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
@@ -56,43 +62,19 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
   return true;
 }
 
-namespace {
-
-// A found word with the first chain its path grows into, where that chain is needed.
-struct Listed {
-  const ListedWord* word;
-  BoardPath chain;
-};
-
-// Whether a's word is listed before b's: at an earlier first chain, or at the same chain and
-// longer. Chains of paths that part part where the paths do; where one path begins the other,
-// the longer is on the same chain when the shorter's chain goes through it, else on a later one.
-bool ListedBefore(const Listed& a, const Listed& b) {
-  const BoardPath& p = a.word->path;
-  const BoardPath& q = b.word->path;
-  if (Begins(p, q)) return !Begins(q, a.chain);
-  if (Begins(q, p)) return Begins(p, b.chain);
-  return StartsBelow(p, q, std::min(p.length, q.length));
-}
-
-}  // namespace
-
-std::vector<ListedWord> BoardWords::ListingOrder() {
-  std::vector<Listed> listed;
-  listed.reserve(found_.size());
-  for (std::size_t i = 0; i < found_.size(); ++i) {
-    Listed entry{&found_[i], found_[i].path};
-    // Only a path that another word's path goes on from needs its chain; in walk order such a
-    // word comes right after it.
-    if (i + 1 < found_.size() && Begins(found_[i].path, found_[i + 1].path))
-      completion_.CompleteFirst(entry.chain);
-    listed.push_back(entry);
-  }
-  std::sort(listed.begin(), listed.end(), ListedBefore);
-  std::vector<ListedWord> words;
-  words.reserve(listed.size());
-  for (const Listed& entry : listed) words.push_back(*entry.word);
-  return words;
+// Sorts the found words into the order they are listed: by the first chain each word's path
+// grows into, longer words first within a chain. When neither path begins the other, their
+// chains part where the paths do; when one does, the longer is on the same chain if the
+// shorter's first chain goes through it, else on a later one.
+std::vector<ListedWord> BoardWords::TakeInListingOrder() {
+  std::sort(found_.begin(), found_.end(), [&](const ListedWord& a, const ListedWord& b) {
+    const BoardPath& p = a.path;
+    const BoardPath& q = b.path;
+    if (Begins(p, q)) return !completion_.FirstChainGoesThrough(p, q);
+    if (Begins(q, p)) return completion_.FirstChainGoesThrough(q, p);
+    return StartsBelow(p, q, std::min(p.length, q.length));
+  });
+  return std::move(found_);
 }
 
 }  // namespace wirdel::search

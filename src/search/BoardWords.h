@@ -26,7 +26,8 @@ class BoardWords {
 
   // Collects the words whose first path starts on `square`; call for the squares in order.
   void CollectFrom(int square);
-  std::vector<ListedWord> ListingOrder();
+  // Hands the words over in listing order, once every start square is collected.
+  std::vector<ListedWord> TakeInListingOrder();
 
  private:
   void Walk(BoardPath& path, std::string& text, dict::WordList::Range words);

@@ -128,25 +128,32 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining) {
   return completable;
 }
 
+// Square by square, the lowest next square that still leaves a chain: one proof a step, each
+// answer remembered, and never a step back.
 void ChainCompletion::CompleteFirst(BoardPath& path) {
-  ExtendFirst(path);
-}
-
-// Depth first in square order, so the first chain reached is the first in the
-// game's order; only hopeless states are skipped, and those are remembered.
-bool ChainCompletion::ExtendFirst(BoardPath& path) {
-  const int remaining = chainLength_ - path.length;
-  if (remaining == 0) return true;
-  if (memo_.Find(path.visited, path.End()) == false) return false;
-  if (!Hopeless(path.visited, path.End(), remaining)) {
-    for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
+  while (path.length < chainLength_) {
+    for (SquareSet next = Neighbours(path.End()) & ~path.visited;; next &= next - 1) {
       path.Push(LowestSquare(next));
-      if (ExtendFirst(path)) return true;
+      if (CanComplete(path)) break;
       path.Pop();
     }
   }
-  memo_.Store(path.visited, path.End(), false);
-  return false;
+}
+
+bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPath& longer) {
+  BoardPath step = path;
+  for (int at = path.length; at < longer.length; ++at) {
+    const int taken = longer.squares[at];
+    for (SquareSet lower = Neighbours(step.End()) & ~step.visited & (SquareBit(taken) - 1);
+         lower != 0; lower &= lower - 1) {
+      step.Push(LowestSquare(lower));
+      const bool completable = CanComplete(step);
+      step.Pop();
+      if (completable) return false;
+    }
+    step.Push(taken);
+  }
+  return true;
 }
 
 }  // namespace wirdel::search

@@ -22,16 +22,19 @@ class ChainCompletion {
 
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);
+  // Whether the first chain `path` grows into begins with `longer`, a completable path that
+  // begins with `path`: at each step, no lower square leaves a chain. Cheaper than
+  // CompleteFirst when the paths differ by a few squares.
+  bool FirstChainGoesThrough(const BoardPath& path, const BoardPath& longer);
 
  private:
   // Chains this long have tens of thousands of states asked about in a search, so their table
   // starts at that size rather than growing to it a dozen times.
   static constexpr int LongChain = 20;
-  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 16;
+  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 12;
 
   bool Completable(SquareSet visited, int end, int remaining);
   bool Search(SquareSet visited, int end, int remaining);
-  bool ExtendFirst(BoardPath& path);
 
   int chainLength_;
   PathStateTable memo_;

@@ -8,22 +8,24 @@
 
 namespace wirdel::search {
 
-std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
-                                             ChainCompletion& completion) {
+LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
+                                dict::LongWorkHost& host) {
   const int chainLength = completion.ChainLength();
-  if (chainLength > game::SquareCount) return std::nullopt;
+  if (chainLength > game::SquareCount) return {};
   // The last candidates come from the last chain with a text of its own: its text,
   // then its prefixes down to the shortest that no earlier chain begins with,
   // that is, whose first chain is this one.
-  const BoardPath chain = LastNewChain(letters, completion).Find();
+  const std::optional<BoardPath> last = LastNewChain(letters, completion, host).Find();
+  if (!last) return {std::nullopt, true};
+  const BoardPath& chain = *last;
   const std::string text = TextOf(chain, chainLength, letters);
   for (int length = std::min(chainLength, 3); length < chainLength; ++length) {
     BoardPath first = *FirstSpellingPath(std::string_view(text).substr(0, length), BoardPath{},
                                          letters, completion);
     completion.CompleteFirst(first);
-    if (SameSquares(first, chain)) return text.substr(0, length);
+    if (SameSquares(first, chain)) return {text.substr(0, length)};
   }
-  return text;
+  return {text};
 }
 
 }  // namespace wirdel::search

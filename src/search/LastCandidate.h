@@ -7,11 +7,18 @@
 
 #include "BoardPath.h"
 #include "ChainCompletion.h"
+#include "LongWorkHost.h"
 
 namespace wirdel::search {
 
-// None when the board has no chain of completion.ChainLength() squares.
-std::optional<std::string> FindLastCandidate(const SquareLetters& letters,
-                                             ChainCompletion& completion);
+struct LastCandidate {
+  // None when the board has no chain of the search's length, or the host asked to stop.
+  std::optional<std::string> text;
+  bool stopped = false;
+};
+
+// On the slowest boards the host handles its events now and then, and may stop the search.
+LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
+                                dict::LongWorkHost& host);
 
 }  // namespace wirdel::search

@@ -14,14 +14,19 @@ struct LastNewChain::Continuations {
   int possibleCount = 0;
 };
 
-LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& completion)
-    : letters_(letters), completion_(completion), chainLength_(completion.ChainLength()) {
+LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& completion,
+                           dict::LongWorkHost& host)
+    : letters_(letters),
+      completion_(completion),
+      host_(host),
+      chainLength_(completion.ChainLength()) {
   for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
 }
 
-BoardPath LastNewChain::Find() {
+std::optional<BoardPath> LastNewChain::Find() {
   VisitText(0, BoardPath{}, BoardPath{});
-  return *best_;
+  if (stopped_) return std::nullopt;
+  return best_;
 }
 
 // text_[0..length) is spelt by a completable path; `first` is the first such path,
@@ -49,7 +54,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
     const auto letter = static_cast<unsigned char>(letters_[square]);
     if (next.tried[letter]) continue;
     path.Push(square);
-    if (BelowBest(path)) {
+    if (BelowBest(path) || StopAsked()) {
       path.Pop();
       return true;
     }
@@ -82,7 +87,7 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
     const int square = HighestSquare(squares);
     if (letters_[square] != text_[at] || (onCeiling && square > ceiling.squares[at])) continue;
     path.Push(square);
-    if (BelowBest(path)) {
+    if (BelowBest(path) || StopAsked()) {
       path.Pop();
       return true;
     }
@@ -97,11 +102,24 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
 }
 
 bool LastNewChain::Promising(const BoardPath& path) {
+  ++promisingTestsSincePump_;
   return completion_.CanComplete(path) && !HasEarlierRival(path, letters_);
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {
   return best_ && StartsBelow(path, *best_, path.length);
+}
+
+// Searches on boards drawn from the pool nearly always end before the first pump; the slow
+// boards of few letters pump every 30 to 150 ms.
+bool LastNewChain::StopAsked() {
+  constexpr int PromisingTestsBetweenPumps = 1 << 11;
+  if (!stopped_ && promisingTestsSincePump_ >= PromisingTestsBetweenPumps) {
+    promisingTestsSincePump_ = 0;
+    host_.PumpEvents();
+    stopped_ = host_.StopRequested();
+  }
+  return stopped_;
 }
 
 }  // namespace wirdel::search

@@ -12,7 +12,8 @@
 // can take seconds, and up to minutes beyond length 10: nearly every text then
 // keeps a ceiling above the best chain, so the walk meets most texts there are,
 // and proving that a text only repeats earlier ones means following every text
-// that goes on from it.
+// that goes on from it. So the walk lets the host handle its events now and then,
+// and gives up when the host asks it to stop.
 #pragma once
 
 #include <array>
@@ -20,15 +21,17 @@
 
 #include "BoardPath.h"
 #include "ChainCompletion.h"
+#include "LongWorkHost.h"
 
 namespace wirdel::search {
 
 class LastNewChain {
  public:
   // completion.ChainLength() must be 1..25.
-  LastNewChain(const SquareLetters& letters, ChainCompletion& completion);
+  LastNewChain(const SquareLetters& letters, ChainCompletion& completion, dict::LongWorkHost& host);
 
-  BoardPath Find();
+  // None when the host asked to stop.
+  std::optional<BoardPath> Find();
 
  private:
   struct Continuations;
@@ -40,10 +43,14 @@ class LastNewChain {
                 Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
+  bool StopAsked();
 
   const SquareLetters& letters_;
   ChainCompletion& completion_;
+  dict::LongWorkHost& host_;
   const int chainLength_;
+  int promisingTestsSincePump_ = 0;
+  bool stopped_ = false;
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;

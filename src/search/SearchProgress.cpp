@@ -5,6 +5,7 @@
 
 #include "BoardSize.h"
 #include "SearchProgressText.h"
+#include "SquareSet.h"
 
 namespace wirdel::search {
 
@@ -32,10 +33,13 @@ bool ShowProgress(const std::string& text, LongWorkHost& host) {
   return !host.StopRequested();
 }
 
+// Whether the position'th place of the three rows around a square (0..8, row by row) is a
+// square of the board touching it.
 bool IsSquareAround(int row, int col, int position) {
   const int r = row - 1 + position / 3;
   const int c = col - 1 + position % 3;
-  return r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && !(r == row && c == col);
+  return r >= 0 && r < BoardSize && c >= 0 && c < BoardSize &&
+         game::SquaresTouch(row * BoardSize + col, r * BoardSize + c);
 }
 
 // The texts around one start square: for each first-level position, its own text and then the
@@ -63,10 +67,6 @@ const StartSquareTexts& ProgressTextsAround(int square) {
 }
 
 }  // namespace
-
-bool ReportSearchProgress(float value, LongWorkHost& host) {
-  return ShowProgress(SearchProgressText(value), host);
-}
 
 bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& progress,
                                LongWorkHost& host) {

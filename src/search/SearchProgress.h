@@ -22,10 +22,6 @@ float FirstLevelProgressStep(int position);
 // What the position'th square around a second square adds on top of that.
 float SecondLevelProgressStep(int position);
 
-// Shows the progress text for `value` and pumps events once; false when the host
-// asks the search to stop.
-bool ReportSearchProgress(float value, dict::LongWorkHost& host);
-
 // Every progress point the search meets around one start square, in its order:
 // sets the base, and the step as each first-level square comes up; false as soon
 // as the host asks to stop.

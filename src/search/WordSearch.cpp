@@ -24,8 +24,14 @@ BoardSearchResult SearchWords(const game::BoardLetters& letters, int maxWordLeng
     }
     words.CollectFrom(square);
   }
-  result.listed = words.ListingOrder();
-  result.lastCandidate = FindLastCandidate(squareLetters, completion);
+  std::vector<ListedWord> listed = words.TakeInListingOrder();
+  LastCandidate last = FindLastCandidate(squareLetters, completion, host);
+  if (last.stopped) {
+    result.stopped = true;
+    return result;
+  }
+  result.listed = std::move(listed);
+  result.lastCandidate = std::move(last.text);
   result.lastCandidateFound = result.lastCandidate && dictionary.Contains(*result.lastCandidate);
   return result;
 }

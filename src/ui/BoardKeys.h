@@ -1,11 +1,13 @@
 // The keys that build words on the board, taken from whichever control of the
 // window has the focus, so the player never has to click the board first. One
-// control is left alone to edit its own text. Space, Tab and the arrows are not
-// taken: buttons and the word table keep them.
+// control is left alone to edit its own text. Space submits a word in progress,
+// so a player who ends words with it never presses a focused button instead;
+// with no word in progress it stays the buttons', as do Tab and the arrows.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QKeyEvent;
 class QWidget;
@@ -16,14 +18,15 @@ class BoardKeys : public QObject {
   Q_OBJECT
 
  public:
-  // Watches key presses for `window` and its controls, except `ownKeys`.
-  BoardKeys(QWidget* window, QWidget* ownKeys);
+  // Watches key presses for `window` and its controls, except `ownKeys`;
+  // `wordInProgress` says whether a word is being built.
+  BoardKeys(QWidget* window, QWidget* ownKeys, std::function<bool()> wordInProgress);
 
  signals:
   void Letter(char cp1250);
   void TakeBack();  // Backspace
   void Drop();      // Escape
-  void Submit();    // Enter or Return
+  void Submit();    // Enter or Return, or Space with a word in progress
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +36,7 @@ class BoardKeys : public QObject {
 
   QWidget* window_;
   QPointer<QWidget> ownKeys_;
+  std::function<bool()> wordInProgress_;
 };
 
 }  // namespace wirdel::ui

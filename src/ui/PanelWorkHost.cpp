@@ -10,7 +10,7 @@ PanelWorkHost::PanelWorkHost(TPanel* status, const bool& stop,
     : status_(status), stop_(stop), interval_(minimumPumpInterval) {}
 
 void PanelWorkHost::ShowStatus(const std::string& text) {
-  status_->SetCaption(ToQString(text));
+  status_->SetPassingCaption(ToQString(text));
 }
 
 void PanelWorkHost::PumpEvents() {

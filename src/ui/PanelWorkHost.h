@@ -1,4 +1,5 @@
-// Long work run from the window: its texts go to a status panel, its pumps
+// Long work run from the window: its texts go to a status panel (passing ones,
+// of which a screen reader is told only the last, when the work ends), its pumps
 // handle the window's pending events (at most once per interval, so painting
 // never dominates fast work), and it stops when the window asks it to.
 #pragma once

@@ -1,5 +1,7 @@
 // One square of the board on screen: a label with a caption, a background
-// and a font colour, which reports clicks.
+// and a font colour, which reports clicks. A screen reader hears its letter,
+// row and column (never a letter a pattern hides), and whether it is part of
+// the word being built (a yellow square).
 #pragma once
 
 #include <QLabel>
@@ -12,9 +14,11 @@ class TLetterLabel : public QLabel, public game::SquareView {
   Q_OBJECT
 
  public:
-  TLetterLabel(QWidget* parent, game::TColor initialBackground);
+  // The square at `row`, `column` (from 0), its letter hidden until a board is drawn.
+  TLetterLabel(QWidget* parent, game::TColor initialBackground, int row, int column);
 
   void SetCaption(const std::string& text) override;
+  void SetLetterHidden(bool hidden) override;
   void SetBackground(game::TColor color) override;
   game::TColor Background() const override { return background_; }
   void SetFontColor(game::TColor color) override;
@@ -26,7 +30,12 @@ class TLetterLabel : public QLabel, public game::SquareView {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void UpdateSpokenName();
+
   game::TColor background_;
+  int row_;
+  int column_;
+  bool letterHidden_ = true;
 };
 
 }  // namespace wirdel::ui

@@ -1,10 +1,14 @@
-// Shows on the board the path of the word-table row the pointer last moved
-// onto, or else of the selected row. The paths are kept here by grid row, beside the
-// table that lists the words; rows without one (the total row, an empty row)
-// draw nothing, and nothing is drawn while the board's letters are hidden.
+// Shows on the board the path of the word-table row under the pointer, or else
+// of the selected row. The row under the pointer counts from the pointer's last
+// move, and again whenever the table scrolls or grows beneath it; a new
+// selection wins over it until the pointer moves. The paths are kept here by
+// grid row, beside the table that lists the words; rows without one (the total
+// row, an empty row) draw nothing, and nothing is drawn while the board's
+// letters are hidden. Each row with a path also tells a screen reader its squares.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <vector>
 
@@ -32,15 +36,18 @@ class TablePathView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Hover(int row);
+  // The grid row under the pointer, or -1 when the pointer points at no row.
+  int PointedRow() const;
   int SelectedRow() const;
   void Refresh();
 
   QTableWidget* table_;
   BoardPathOverlay* overlay_;
   std::vector<game::SquarePath> rowPaths_;
-  int hoveredRow_ = -1;
-  QPointF lastPointer_;
+  // Where the pointer rests over the table's viewport, while it counts.
+  bool pointing_ = false;
+  QPoint pointer_;
+  QPointF lastGlobalPointer_;
   bool lettersHidden_ = true;
 };
 

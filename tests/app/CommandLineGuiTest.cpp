@@ -1,9 +1,14 @@
 // The command line in process: its argument errors and exit codes, and --solve against the real
 // window's "Komputer" on the same board, dictionary and length.
 #include <QLineEdit>
+#include <QProcess>
+#include <cerrno>
+#include <functional>
 #include <sstream>
 
+#include "ArgumentBytes.h"
 #include "CommandLine.h"
+#include "GameSettings.h"
 #include "GuiHelpers.h"
 #include "TempDir.h"
 #include "WindowFixture.h"
@@ -27,6 +32,21 @@ CommandLineRun RunWirdel(const QStringList& arguments) {
   const int exitCode = RunCommandLine(QStringList{"wirdel"} + arguments, out, err);
   return {exitCode, out.str(), err.str()};
 }
+
+// Standard output that refuses every write, as the system does, with errno saying why.
+class RefusingOutput : public std::streambuf {
+ public:
+  explicit RefusingOutput(int reason) : reason_(reason) {}
+
+ protected:
+  int_type overflow(int_type) override {
+    errno = reason_;
+    return traits_type::eof();
+  }
+
+ private:
+  int reason_;
+};
 
 // A board with Polish letters in every row, and words along its rows.
 const std::string PolishBoard =
@@ -112,6 +132,38 @@ TEST_F(CommandLineGuiTest, SolveFindsTheInstalledListWhenTheFolderHasNone) {
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1\tABC\t3");
 }
 
+// As "Słownik" looks, from the last resort up: the system's list, the installed copy, the chosen.
+TEST_F(CommandLineGuiTest, SolveLooksForAListAsSlownikDoes) {
+  const DataFolder data;
+  const TempDir lists;
+  const struct {
+    std::function<void()> add;
+    const char* firstLine;
+  } steps[] = {
+      {[&] { data.Write("dict/polish", "abc\n"); }, "1\tABC\t3"},
+      {[&] { data.Write("wirdel/slowa-win.txt", "bcd\n"); }, "1\tBCD\t3"},
+      {[&] {
+         settings::RememberDictionary(
+             QByteArray::fromStdString(lists.Write("moje.txt", "cde\n").string()));
+       },
+       "1\tCDE\t3"},
+  };
+  for (const auto& [add, firstLine] : steps) {
+    add();
+    const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3"});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), firstLine);
+  }
+  settings::ForgetDictionary();
+}
+
+TEST_F(CommandLineGuiTest, ALegacyFileNameOpensAsTheBytesGiven) {
+  const std::filesystem::path file = folder.Write("s\xB3ownik.txt", "abc\n");
+  const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3", "--dictionary",
+                                        ArgumentText(QByteArray::fromStdString(file.string()))});
+  EXPECT_EQ(run.exitCode, ExitDone) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1\tABC\t3");
+}
+
 TEST_F(CommandLineGuiTest, WrongArgumentsAndMissingDictionariesHaveTheirOwnExitCodes) {
   folder.Write("slowa-win.txt", "abc\n");
   std::filesystem::create_directory(folder.Path() / "folder");
@@ -127,6 +179,11 @@ TEST_F(CommandLineGuiTest, WrongArgumentsAndMissingDictionariesHaveTheirOwnExitC
       {{"--solve", " / / "}, ExitWrongArguments, "25 letters, not 0"},
       {{"--solve", Alphabet.left(24) + "ж"}, ExitWrongArguments, "\"ж\" in LETTERS"},
       {{"--solve", Alphabet.left(24) + "😀"}, ExitWrongArguments, "Windows-1250"},
+      {{"--solve", Alphabet.left(24) + "\u0001"}, ExitWrongArguments, "control character U+0001"},
+      {{"--solve", "\u001B" + Alphabet}, ExitWrongArguments, "control character U+001B"},
+      {{"--solve", Alphabet.left(24) + "\u007F"}, ExitWrongArguments, "control character U+007F"},
+      {{"--solve", Alphabet.left(24) + "\u0081"}, ExitWrongArguments, "control character U+0081"},
+      {{"--solve", Alphabet.left(24) + "\u009F"}, ExitWrongArguments, "control character U+009F"},
       {{"--solve", Alphabet, "--max", "five"}, ExitWrongArguments, "--max \"five\""},
       {{"--solve", Alphabet, "--max", "5 "}, ExitWrongArguments, "not a whole number"},
       {{"--solve", Alphabet, "--max", ""}, ExitWrongArguments, "not a whole number"},
@@ -135,6 +192,9 @@ TEST_F(CommandLineGuiTest, WrongArgumentsAndMissingDictionariesHaveTheirOwnExitC
       {{"--solve", "ABCDE FGHIJ", "KLMNO"}, ExitWrongArguments, "unexpected \"KLMNO\""},
       {{"--max", "5"}, ExitWrongArguments, "--solve"},
       {{"--frobnicate"}, ExitWrongArguments, "Unknown option"},
+      {{"-solve", Alphabet},
+       ExitWrongArguments,
+       "Unknown options: s, o, l, e. Did you mean --solve?"},
       {{"--solve", Alphabet, "--dictionary", missing}, ExitDictionaryNotLoaded, CannotOpenMessage},
       {{"--solve", Alphabet, "--dictionary", aFolder}, ExitDictionaryNotLoaded, CannotOpenMessage},
   };
@@ -164,4 +224,91 @@ TEST_F(CommandLineGuiTest, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(version.exitCode, ExitDone);
   EXPECT_EQ(version.out.rfind("Wirdel PL ", 0), 0u) << version.out;
   EXPECT_EQ(version.err, "");
+}
+
+TEST_F(CommandLineGuiTest, BlanksInLettersAreIgnoredWhereverTheyStand) {
+  folder.Write("slowa-win.txt", PolishWords);
+  const std::string plain = RunWirdel({"--solve", PolishBoardTyped}).out;
+  for (const QString blank : {"\t", "\r", "\n", "\v", "\f", "\u0085", "\u00A0", "\u2003"}) {
+    const QString letters = blank + QString(PolishBoardTyped).replace(' ', blank) + blank;
+    const CommandLineRun run = RunWirdel({"--solve", letters});
+    EXPECT_EQ(run.exitCode, ExitDone) << blank.toStdString() << run.err;
+    EXPECT_EQ(run.out, plain) << blank.toStdString();
+  }
+}
+
+TEST_F(CommandLineGuiTest, AMisspelledOptionGetsTheLikelyOne) {
+  folder.Write("slowa-win.txt", "abc\n");
+  const struct {
+    QStringList arguments;
+    const char* meant;  // empty when nothing is near enough
+  } cases[] = {
+      {{"-solve", Alphabet}, "--solve"},
+      {{"--slove", Alphabet}, "--solve"},
+      {{"--Solve=" + Alphabet}, "--solve"},
+      {{"--solve", Alphabet, "-max", "3"}, "--max"},
+      {{"--solve", Alphabet, "--dictonary", "x"}, "--dictionary"},
+      {{"--verison"}, "--version"},
+      {{"-hepl"}, "--help"},
+      {{"--frobnicate"}, ""},
+      {{"-x"}, ""},
+      {{"--solve", Alphabet, "-q"}, ""},
+  };
+  for (const auto& [arguments, meant] : cases) {
+    const CommandLineRun run = RunWirdel(arguments);
+    const std::string name = arguments.join(' ').toStdString();
+    EXPECT_EQ(run.exitCode, ExitWrongArguments) << name;
+    const std::string::size_type suggestion = run.err.find("Did you mean ");
+    if (*meant == '\0') {
+      EXPECT_EQ(suggestion, std::string::npos) << name << ": " << run.err;
+    } else {
+      EXPECT_NE(run.err.find(std::string("Did you mean ") + meant + "?\n"), std::string::npos)
+          << name << ": " << run.err;
+    }
+  }
+}
+
+TEST_F(CommandLineGuiTest, OutputThatCannotBeWrittenIsAFailureUnlessTheReaderLeft) {
+  folder.Write("slowa-win.txt", PolishWords);
+  const struct {
+    QStringList arguments;
+    int reason;
+    int exitCode;
+    const char* err;
+  } cases[] = {
+      {{"--solve", PolishBoardTyped},
+       ENOSPC,
+       ExitCannotWrite,
+       "wirdel: cannot write output: No space left on device\n"},
+      {{"--help"}, EIO, ExitCannotWrite, "wirdel: cannot write output: Input/output error\n"},
+      {{"--version"}, EBADF, ExitCannotWrite, "wirdel: cannot write output: Bad file descriptor\n"},
+      // A closed pipe, with SIGPIPE ignored: the reader has what it wanted.
+      {{"--solve", PolishBoardTyped}, EPIPE, ExitDone, ""},
+      // Nothing written: nothing failed.
+      {{"--solve", Alphabet, "--max", "x"}, ENOSPC, ExitWrongArguments, nullptr},
+  };
+  for (const auto& [arguments, reason, exitCode, expectedErr] : cases) {
+    RefusingOutput refusing(reason);
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    const int runExitCode = RunCommandLine(QStringList{"wirdel"} + arguments, out, err);
+    const std::string name = arguments.join(' ').toStdString();
+    EXPECT_EQ(runExitCode, exitCode) << name;
+    if (expectedErr) {
+      EXPECT_EQ(err.str(), expectedErr) << name;
+    }
+  }
+}
+
+// The program itself, with its standard output on a full device.
+TEST_F(CommandLineGuiTest, TheProgramFailsOnAFullDevice) {
+  folder.Write("slowa-win.txt", PolishWords);
+  QProcess program;
+  program.setStandardOutputFile(QStringLiteral("/dev/full"));
+  program.start(QStringLiteral(WIRDEL_PROGRAM), {"--solve", PolishBoardTyped});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), ExitCannotWrite);
+  EXPECT_EQ(program.readAllStandardError(),
+            "wirdel: cannot write output: No space left on device\n");
 }

@@ -1,6 +1,7 @@
 #include "GuiHelpers.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
 #include <QtGlobal>
@@ -8,6 +9,7 @@
 #include "TPanel.h"
 
 using namespace wirdel::ui;
+using namespace wirdel::testing;
 
 MessageBoxAnswerer::MessageBoxAnswerer() {
   poll_.setInterval(5);
@@ -28,6 +30,20 @@ StatusRecorder::StatusRecorder(TPanel* panel, std::function<void(const QString&)
   });
 }
 
+OpenedUrls::OpenedUrls() {
+  for (const char* scheme : {"http", "https"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+}
+
+OpenedUrls::~OpenedUrls() {
+  for (const char* scheme : {"http", "https"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void OpenedUrls::Open(const QUrl& url) {
+  urls << QString::fromLatin1(url.toEncoded());
+}
+
 CurrentDirectory::CurrentDirectory(const std::filesystem::path& folder)
     : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(folder);
@@ -37,13 +53,17 @@ CurrentDirectory::~CurrentDirectory() {
   std::filesystem::current_path(previous_);
 }
 
-InstalledDictionary::InstalledDictionary(const std::string& bytes)
-    : previousDataFolders_(qgetenv("XDG_DATA_DIRS")) {
-  std::filesystem::create_directory(dataFolder_.Path() / "wirdel");
-  dataFolder_.Write("wirdel/slowa-win.txt", bytes);
-  qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString(dataFolder_.Path().string())));
+DataFolder::DataFolder() : previousDataFolders_(qgetenv("XDG_DATA_DIRS")) {
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(QString::fromStdString(folder_.Path().string())));
 }
 
-InstalledDictionary::~InstalledDictionary() {
+DataFolder::~DataFolder() {
   qputenv("XDG_DATA_DIRS", previousDataFolders_);
+}
+
+std::filesystem::path DataFolder::Write(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path file = folder_.Path() / name;
+  std::filesystem::create_directories(file.parent_path());
+  TempDir::WriteFile(file, bytes);
+  return file;
 }

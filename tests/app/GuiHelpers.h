@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +38,19 @@ class StatusRecorder : public QObject {
   QStringList captions;
 };
 
+// Takes every web address the game opens while it lives, in place of the browser.
+class OpenedUrls : public QObject {
+  Q_OBJECT
+
+ public:
+  OpenedUrls();
+  ~OpenedUrls() override;
+  QStringList urls;  // fully encoded
+
+ public slots:
+  void Open(const QUrl& url);
+};
+
 // Makes a folder the current directory for one test.
 class CurrentDirectory {
  public:
@@ -47,15 +61,23 @@ class CurrentDirectory {
   std::filesystem::path previous_;
 };
 
-// A word list installed as an installed game's, found through the XDG data folders, for one
-// test. The test main points those folders at an empty one, so nothing installed on the machine
-// takes part.
-class InstalledDictionary {
+// The XDG data folders, for one test: a folder of the test's own, where it puts what an
+// installed game or the system's packages would. The test main points those folders at an empty
+// one, so nothing installed on the machine takes part.
+class DataFolder {
  public:
-  explicit InstalledDictionary(const std::string& bytes);
-  ~InstalledDictionary();
+  DataFolder();
+  ~DataFolder();
+  // Writes the bytes to `name` (such as "dict/polish") in the folder and returns its path.
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
 
  private:
-  wirdel::testing::TempDir dataFolder_;
+  wirdel::testing::TempDir folder_;
   QByteArray previousDataFolders_;
+};
+
+// A word list installed as an installed game's, found through the XDG data folders.
+class InstalledDictionary : public DataFolder {
+ public:
+  explicit InstalledDictionary(const std::string& bytes) { Write("wirdel/slowa-win.txt", bytes); }
 };

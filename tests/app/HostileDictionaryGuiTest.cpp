@@ -44,9 +44,14 @@ const HostileFile HostileFiles[] = {
     {"TenMegabyteLineWithoutLineEnd",
      [](const fs::path& f) { TempDir::WriteFile(f, std::string(10 << 20, 'x')); },
      "Wczytano 1 slow (z tego zapisano 0)", false},
+    // żółw in UTF-8 is decoded to the four letters it has in Windows-1250, and stored.
     {"Utf8Text",
      [](const fs::path& f) { TempDir::WriteFile(f, "\xC5\xBC\xC3\xB3\xC5\x82w\nkot\n"); },
-     "Wczytano 2 slow (z tego zapisano 1)", false},
+     "Wczytano 2 slow (z tego zapisano 2)", false},
+    // A file that begins with a UTF-16 byte order mark is refused as one that cannot be opened.
+    {"Utf16Text",
+     [](const fs::path& f) { TempDir::WriteFile(f, std::string("\xFF\xFEk\0o\0t\0\n\0", 10)); }, "",
+     true},
     {"LastLineWithoutLineEnd", [](const fs::path& f) { TempDir::WriteFile(f, "kot\npies"); },
      "Wczytano 2 slow (z tego zapisano 2)", false},
     {"Directory", [](const fs::path& f) { fs::create_directory(f); }, "", true},

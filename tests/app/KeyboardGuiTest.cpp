@@ -226,7 +226,12 @@ TEST_F(KeyboardGuiTest, KeysReachTheBoardFromEveryControlButTheLengthBox) {
   EXPECT_EQ(form->MaxWordLength, 7);
   EXPECT_EQ(form->CurrentWord, "KOT");
 
-  Key(Qt::Key_Space, Find<QPushButton>("ButtonPause"));  // Space still presses a button
+  // Space with a word in progress submits it; with none it still presses a button.
+  Find<QPushButton>("ButtonPause")->setFocus();
+  Key(Qt::Key_Space, Find<QPushButton>("ButtonPause"));
+  EXPECT_EQ(Cell(1, 1), "KOT");
+  EXPECT_TRUE(ClockRunning());
+  Key(Qt::Key_Space, Find<QPushButton>("ButtonPause"));
   EXPECT_FALSE(ClockRunning());
 }
 
@@ -282,4 +287,97 @@ TEST_F(KeyboardFocusGuiTest, TabAndShiftTabLeaveTheWordTable) {
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Focused(), Find<QPushButton>("ButtonSlownik"));
+}
+
+TEST_F(KeyboardFocusGuiTest, ANewGameMovesTheFocusToTheWordTable) {
+  auto* newGame = Find<QPushButton>("ButtonLosuj");
+  const struct {
+    const char* how;
+    std::function<void()> start;
+  } ways[] = {
+      {"click", [this] { Press("ButtonLosuj"); }},
+      {"Space on the button", [this, newGame] { Key(Qt::Key_Space, newGame); }},
+      {"Ctrl+N", [this] { QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier); }},
+  };
+  for (const auto& way : ways) {
+    newGame->setFocus();
+    form->SecondsLeft = 7;
+    way.start();
+    EXPECT_EQ(form->SecondsLeft, 300) << way.how;
+    EXPECT_EQ(Focused(), Find<QTableWidget>("StringGridSlowa")) << way.how;
+  }
+}
+
+TEST_F(KeyboardFocusGuiTest, SpaceSubmitsAWordInProgressWhereverTheFocusIs) {
+  StartGame();
+  const QString letters = Captions();
+  const struct {
+    const char* focus;
+    QString word;
+  } cases[] = {{"ButtonLosuj", "kot"}, {"ButtonPause", "tok"}, {"StringGridSlowa", "ok"}};
+  int row = 1;
+  for (const auto& with : cases) {
+    QWidget* focus = Find(with.focus);
+    focus->setFocus();
+    Type(with.word, focus);
+    Key(Qt::Key_Space, focus);
+    EXPECT_EQ(Cell(1, row++), with.word.toUpper()) << with.focus;
+    EXPECT_TRUE(ClockRunning()) << with.focus;
+  }
+  EXPECT_EQ(Captions(), letters);  // no new board was dealt
+
+  // With no word in progress Space presses the focused button, as before.
+  Key(Qt::Key_Space, Find<QPushButton>("ButtonPause"));
+  EXPECT_FALSE(ClockRunning());
+  Key(Qt::Key_Space, Find<QPushButton>("ButtonPause"));
+  EXPECT_TRUE(ClockRunning());
+
+  // The length box keeps Space as all its keys.
+  auto* length = Find<QLineEdit>("EditMaxWordLength");
+  Type("ko");
+  length->setFocus();
+  Key(Qt::Key_Space, length);
+  EXPECT_EQ(length->text(), "5 ");
+  EXPECT_EQ(form->CurrentWord, "KO");
+
+  // After 0:00 the word can no longer be submitted, and Space presses no button either.
+  form->SecondsLeft = 0;
+  Tick();
+  auto* newGame = Find<QPushButton>("ButtonLosuj");
+  newGame->setFocus();
+  Key(Qt::Key_Space, newGame);
+  EXPECT_EQ(Captions(), letters);
+  EXPECT_EQ(GridRows(), 5);
+}
+
+TEST_F(KeyboardFocusGuiTest, ShortcutsActAsClicksAndNotDuringLongWork) {
+  auto shortcut = [this](int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(Focused() ? Focused() : form.get(), static_cast<Qt::Key>(key), modifiers);
+  };
+  shortcut(Qt::Key_L);
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("Wczytano "))) << Status().toStdString();
+  shortcut(Qt::Key_N);
+  SetLetters(KotBoard);
+  EXPECT_TRUE(ClockRunning());
+  shortcut(Qt::Key_P);
+  EXPECT_FALSE(ClockRunning());
+  shortcut(Qt::Key_Pause, Qt::NoModifier);
+  EXPECT_TRUE(ClockRunning());
+
+  // During the search Ctrl+L and Ctrl+K do nothing, as their disabled buttons do.
+  SetDictionary({"KOT"});
+  QStringList during;
+  StatusRecorder recorder(Find<TPanel>("PanelStatus"), [&](const QString& caption) {
+    if (during.isEmpty() && !Find<QPushButton>("ButtonKomputer")->isEnabled()) {
+      during << caption;
+      shortcut(Qt::Key_L);
+      shortcut(Qt::Key_K);
+    }
+  });
+  shortcut(Qt::Key_K);
+  ASSERT_EQ(during.size(), 1);
+  EXPECT_EQ(Cell(1, 1), "KOT");
+  EXPECT_EQ(GridRows(), 3);  // listed once: the second Ctrl+K did not search again
+  for (const QString& caption : recorder.captions)
+    EXPECT_FALSE(caption.startsWith(QStringLiteral("Czytam"))) << caption.toStdString();
 }

@@ -64,6 +64,21 @@ TEST_F(KomputerGuiTest, ListsTheBoardsWordsWithProgressAndTheLastCandidatesMessa
   EXPECT_EQ(Cell(2, GridRows() - 1), "38");
 }
 
+TEST_F(KomputerGuiTest, LeavesEverySquareWhiteEvenAfterClicksDuringIt) {
+  SetDictionary({"ABC"});
+  Press("ButtonLosuj");
+  SetLetters(Alphabet);
+  SetLength("3");
+  // Handled at the search's first pump, after it has whitened the board once.
+  QTimer::singleShot(0, form.get(), [this] {
+    ClickSquare(1, 1);
+    ClickSquare(1, 2);
+  });
+  Press("ButtonKomputer");
+  EXPECT_EQ(form->CurrentWord, "GH");
+  EXPECT_TRUE(AllSquaresWhite());
+}
+
 TEST_F(KomputerGuiTest, EndsWithTheLastCandidateEvenWhenNothingIsFound) {
   Press("ButtonLosuj");
   SetLetters(Alphabet);

@@ -3,7 +3,9 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include "WindowFixture.h"
 
@@ -170,4 +172,64 @@ TEST_F(PathOverlayGuiTest, TheOverlayLeavesSquareColoursAndClicksAlone) {
   EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
   ClickSquare(0, 2);
   EXPECT_EQ(form->CurrentWord, "KOT");
+}
+
+TEST_F(PathOverlayGuiTest, ScrollingUnderARestingPointerShowsTheRowNowUnderIt) {
+  Press("ButtonLosuj");
+  SetLetters(KotBoard);
+  // Twenty two-letter words, each a pair of squares side by side: more than the table shows.
+  auto pairOf = [](int word) {
+    return Squares({word / 4 * 5 + word % 4, word / 4 * 5 + word % 4 + 1});
+  };
+  for (int word = 0; word < 20; ++word) {
+    const QVariantList pair = pairOf(word);
+    for (const QVariant& square : pair) ClickSquare(square.toInt() / 5, square.toInt() % 5);
+    Key(Qt::Key_Return);
+  }
+  ASSERT_EQ(GridRows(), 22);
+  Grid()->scrollToTop();
+  PointAt(Grid()->item(2, 1));
+  ASSERT_EQ(Drawn(), pairOf(2));
+  const QPoint resting = Grid()->visualItemRect(Grid()->item(2, 1)).center();
+
+  QWheelEvent wheel(resting, Grid()->viewport()->mapToGlobal(resting), {}, {0, -120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Grid()->viewport(), &wheel);
+  const int under = Grid()->rowAt(resting.y());
+  ASSERT_GT(under, 2);
+  EXPECT_EQ(Drawn(), pairOf(under));
+
+  // A selection made since the pointer last moved still wins, scrolled or not.
+  Select(1);
+  Grid()->verticalScrollBar()->setValue(0);
+  EXPECT_EQ(Drawn(), pairOf(0));
+}
+
+TEST_F(PathOverlayGuiTest, TheLineNeverCoversALetter) {
+  PlayKotAndAs();
+  // Every pixel of a crossed letter's strokes stays its own colour, not the line's red.
+  auto letterPixels = [this](int row, int column) {
+    const QRect square = Square(row, column)->geometry();
+    return form->grab(square).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  QList<QImage> bare;
+  for (int column : {0, 1, 2}) bare << letterPixels(0, column);
+  Select(1);
+  ASSERT_EQ(Drawn(), Squares({0, 1, 2}));
+  for (int column : {0, 1, 2}) {
+    const QImage drawn = letterPixels(0, column);
+    const QImage& before = bare[column];
+    int strokes = 0;
+    for (int y = 0; y < before.height(); ++y) {
+      for (int x = 0; x < before.width(); ++x) {
+        const QColor letter = before.pixelColor(x, y);
+        if (letter.lightness() > 110) continue;  // not the core of a stroke
+        ++strokes;
+        const QColor now = drawn.pixelColor(x, y);
+        EXPECT_FALSE(now.red() > 150 && now.green() < 100)
+            << "column " << column << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(strokes, 10) << "column " << column;
+  }
 }

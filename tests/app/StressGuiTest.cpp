@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <bitset>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -51,12 +52,17 @@ class StressGuiTest : public WindowFixture {
   void Click(int row, int column);
   void PressBoardKey();
   std::optional<std::string> BrokenInvariant() const;
+  bool YellowSquaresSpellTheWord() const;
+  bool SpellsBackFrom(int square, std::size_t letters, std::bitset<25> yellow) const;
+  void ForgetEndedWord();
 
   TempDir folder;
   CurrentDirectory inFolder;
   MessageBoxAnswerer answerer;
   std::mt19937 random;
   std::set<int> wordSquares;  // squares clicked or typed into the word in progress
+  // A search whitens the board and leaves the word in progress: its squares are no longer yellow.
+  bool searchSinceWordBegan = false;
   int depth = 0;
 };
 
@@ -68,7 +74,13 @@ void StressGuiTest::Click(int row, int column) {
   const std::size_t before = form->CurrentWord.size();
   ClickSquare(row, column);
   if (form->CurrentWord.size() > before) wordSquares.insert(row * 5 + column);
-  if (form->CurrentWord.empty()) wordSquares.clear();
+  ForgetEndedWord();
+}
+
+void StressGuiTest::ForgetEndedWord() {
+  if (!form->CurrentWord.empty()) return;
+  wordSquares.clear();
+  searchSinceWordBegan = false;
 }
 
 // A letter of the board (mostly taken), any letter A to Z in either case, or
@@ -87,7 +99,7 @@ void StressGuiTest::PressBoardKey() {
   for (int square = 0; square < 25; ++square) {
     if (Background(square / 5, square % 5) == QColor(Qt::yellow)) wordSquares.insert(square);
   }
-  if (form->CurrentWord.empty()) wordSquares.clear();
+  ForgetEndedWord();
 }
 
 void StressGuiTest::Step(bool duringLongWork) {
@@ -104,12 +116,14 @@ void StressGuiTest::Step(bool duringLongWork) {
   } else if (action < 85) {
     Find<QLineEdit>("EditMaxWordLength")->setText(Lengths[Roll(random, 10)]);
   } else if (action < 90) {
-    wordSquares.clear();
     Press("ButtonLosuj");
+    ForgetEndedWord();
   } else if (action < 95 && depth < 2) {
     ++depth;
     Press("ButtonKomputer");
     --depth;
+    // Also when the press came during long work and did nothing: that only skips a check.
+    searchSinceWordBegan = true;
   } else if (depth < 2 && (!duringLongWork || Roll(random, 4) == 0)) {
     ++depth;
     Press("ButtonSlownik");
@@ -134,6 +148,9 @@ std::optional<std::string> StressGuiTest::BrokenInvariant() const {
       return "square " + std::to_string(square) + " is yellow but not in the word";
     }
   }
+  if (!searchSinceWordBegan && !YellowSquaresSpellTheWord()) {
+    return "the yellow squares are not the squares of the word in progress";
+  }
   if (!form->CurrentWord.empty() &&
       ToCp1250(Find<QLineEdit>("EditSlowo")->text()) != form->CurrentWord) {
     return "EditSlowo does not show the word in progress";
@@ -151,10 +168,36 @@ std::optional<std::string> StressGuiTest::BrokenInvariant() const {
   return std::nullopt;
 }
 
+// Whether the yellow squares, each once, make a path that spells the word in progress and ends
+// on its last square: then they are exactly that word's squares.
+bool StressGuiTest::YellowSquaresSpellTheWord() const {
+  std::bitset<25> yellow;
+  for (int square = 0; square < 25; ++square)
+    yellow[square] = Background(square / 5, square % 5) == QColor(Qt::yellow);
+  if (yellow.count() != form->CurrentWord.size()) return false;
+  return yellow.none() || SpellsBackFrom(form->LastRow * 5 + form->LastCol, yellow.count(), yellow);
+}
+
+// Whether the word's first `letters` letters run back from `square` over all the yellow squares.
+bool StressGuiTest::SpellsBackFrom(int square, std::size_t letters, std::bitset<25> yellow) const {
+  if (!yellow[square] ||
+      form->Board[square / 5][square % 5].Letter.back() != form->CurrentWord[letters - 1]) {
+    return false;
+  }
+  yellow.reset(square);
+  if (letters == 1) return true;
+  for (int next = 0; next < 25; ++next) {
+    const bool touches =
+        std::abs(next / 5 - square / 5) <= 1 && std::abs(next % 5 - square % 5) <= 1;
+    if (touches && SpellsBackFrom(next, letters - 1, yellow)) return true;
+  }
+  return false;
+}
+
 void StressGuiTest::PlayGame(unsigned seed) {
   random.seed(seed);
-  wordSquares.clear();
   Press("ButtonLosuj");
+  ForgetEndedWord();
   for (int step = 0; step < StepsPerGame; ++step) {
     Step(false);
     if (const auto broken = BrokenInvariant()) {

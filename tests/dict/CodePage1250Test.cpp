@@ -52,7 +52,7 @@ TEST(CodePage1250, UpperCaseMatchesTheCLibrary) {
     EXPECT_EQ(UpperCase1250(b), static_cast<unsigned char>(IconvUpper(b)[0])) << byte;
   }
   std::string word = "\xBF\xF3\xB3w";  // żółw
-  UpperCase1250InPlace(word);
+  CopyUpperCase1250(word, word.data());
   EXPECT_EQ(word, "\xAF\xD3\xA3W");  // ŻÓŁW
 }
 
@@ -73,7 +73,7 @@ TEST(CodePage1250, UpperCasesTextsAsEachOfTheirBytes) {
         std::string copy(text.size(), '\0');
         CopyUpperCase1250(text, copy.data());
         ASSERT_EQ(copy, expected) << byte << " at " << place;
-        UpperCase1250InPlace(text);
+        CopyUpperCase1250(text, text.data());
         ASSERT_EQ(text, expected) << byte << " at " << place;
       }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FailingReads.h"
+#include "Reencode.h"
 #include "TempDir.h"
 #include "TestHosts.h"
 
@@ -66,7 +67,7 @@ TEST(DictionaryLoader, MissingFileEmptiesTheListAndWritesNoStatus) {
   TempDir dir;
   RecordingHost host;
   WordList words;
-  words.Add("KOT");
+  words.AddUpperCase("KOT");
   const DictionaryLoadResult result =
       LoadDictionary((dir.Path() / "slowa-win.txt").string(), 5, host, words);
   EXPECT_EQ(result.outcome, DictionaryLoadOutcome::CannotOpen);
@@ -126,6 +127,159 @@ TEST(DictionaryLoader, AFailedReadLeavesTheListEmpty) {
   EXPECT_EQ(result.outcome, DictionaryLoadOutcome::ReadFailed);
   EXPECT_EQ(words.Count(), 0u);
   EXPECT_EQ(host.events.back(), RecordingHost::Pump);
+}
+
+// A list written in an encoding, as its file holds it.
+struct EncodedList {
+  const char* encoding;  // an iconv name, or "UTF-8 with BOM"
+  std::string bytes;
+};
+
+const std::string Utf8Mark = "\xEF\xBB\xBF";
+
+struct EncodingCase {
+  const char* name;
+  std::string list;  // UTF-8
+  // Nothing in an upper-case list tells ISO-8859-2 from Windows-1250: its Ą, Ś, Ź are bytes that
+  // Polish words in Windows-1250 do not hold either.
+  bool alsoIso8859_2;
+  // Written as it is into the UTF-8 copies only: a line of bad UTF-8, read but not stored.
+  std::string strayUtf8Line = "";
+};
+
+const std::string LowerCaseList =
+    "kot\n\u017c\u00f3\u0142w\n\u017ad\u017ab\u0142o\ng\u0119\u015b\n"
+    "ja\u017a\u0144\n\u0107ma\n\u0142\u0105ka\n\u015bnieg\nza\u017c\u00f3\u0142\u0107\n"
+    "pi\u0119\u015b\u0107\nm\u0105\u017c\n";
+const std::string UpperCaseList =
+    "KOT\n\u017b\u00d3\u0141W\n\u0179D\u0179B\u0141O\nG\u0118\u015a\n"
+    "JA\u0179\u0143\n\u0106MA\n\u0141\u0104KA\n\u015aNIEG\nZA\u017b\u00d3\u0141\u0106\n";
+
+const EncodingCase EncodingCases[] = {
+    {"LowerCase", LowerCaseList, true},
+    {"UpperCase", UpperCaseList, false},
+    // Past the first 64 KiB the reader fetches, with CR LF line ends.
+    {"FirstNonAsciiLineLate", RepeatedLines("kot\r\n", 20000) + LowerCaseList, true},
+    {"OneStrayBadLine", LowerCaseList, true,
+     "\xBF"
+     "aba\n"},
+};
+
+std::vector<EncodedList> Encodings(const EncodingCase& c) {
+  const std::string utf8 = c.list + c.strayUtf8Line;
+  std::vector<EncodedList> lists = {{"UTF-8", utf8}, {"UTF-8 with BOM", Utf8Mark + utf8}};
+  if (c.alsoIso8859_2)
+    lists.push_back({"ISO-8859-2", Reencode(c.list, "UTF-8", "ISO-8859-2").value()});
+  return lists;
+}
+
+class EncodedListLoading : public testing::TestWithParam<EncodingCase> {};
+
+// Every copy loads as the Windows-1250 one does, at lengths where words of Polish letters are
+// kept or dropped by their letters, not their bytes.
+TEST_P(EncodedListLoading, GivesTheSameWordsAsWindows1250) {
+  const EncodingCase& c = GetParam();
+  TempDir dir;
+  const std::string windows1250 =
+      dir.Write("cp1250.txt", Reencode(c.list, "UTF-8", "WINDOWS-1250").value()).string();
+  const std::int64_t strayLines = c.strayUtf8Line.empty() ? 0 : 1;
+  for (const int maxWordLength : {3, 4, 5, 25}) {
+    RecordingHost host;
+    WordList expected;
+    const DictionaryLoadResult reference =
+        LoadDictionary(windows1250, maxWordLength, host, expected);
+    for (const EncodedList& list : Encodings(c)) {
+      SCOPED_TRACE(std::string(list.encoding) + " at " + std::to_string(maxWordLength));
+      const bool utf8 = std::string(list.encoding).starts_with("UTF-8");
+      WordList words;
+      const DictionaryLoadResult result =
+          LoadDictionary(dir.Write("list.txt", list.bytes).string(), maxWordLength, host, words);
+      EXPECT_EQ(result.outcome, DictionaryLoadOutcome::Loaded);
+      EXPECT_EQ(result.lines, reference.lines + (utf8 ? strayLines : 0));
+      EXPECT_EQ(Entries(words), Entries(expected));
+      for (const std::string& word : Entries(expected)) EXPECT_TRUE(words.Contains(word)) << word;
+      EXPECT_EQ(host.statuses.back(), "Wczytano " + std::to_string(result.lines) +
+                                          " slow (z tego zapisano " +
+                                          std::to_string(expected.Count()) + ")");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryLoader, EncodedListLoading, testing::ValuesIn(EncodingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Four letters, seven bytes in UTF-8: the length counts letters.
+TEST(DictionaryLoader, KeepsTheWordsWithinTheLengthInLetters) {
+  TempDir dir;
+  RecordingHost host;
+  WordList words;
+  LoadDictionary(dir.Write("list.txt", LowerCaseList).string(), 4, host, words);
+  EXPECT_EQ(Entries(words), (std::vector<std::string>{"G\xCA\x8C", "JA\x8F\xD1", "KOT", "M\xA5\xAF",
+                                                      "\xA3\xA5KA", "\xAF\xD3\xA3W", "\xC6MA"}));
+}
+
+TEST(DictionaryLoader, RefusesUtf16AsAFileItCannotOpen) {
+  TempDir dir;
+  for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
+    RecordingHost host;
+    WordList words;
+    words.AddUpperCase("KOT");
+    const std::string text = mark + std::string("k\0o\0t\0\n\0", 8);
+    const DictionaryLoadResult result =
+        LoadDictionary(dir.Write("list.txt", text).string(), 5, host, words);
+    EXPECT_EQ(result.outcome, DictionaryLoadOutcome::CannotOpen);
+    EXPECT_EQ(words.Count(), 0u);
+    EXPECT_TRUE(host.events.empty());
+  }
+}
+
+// Lines of bad UTF-8, and of a letter Windows-1250 lacks (ñ), count as read and are not stored;
+// beyond its first 256 letters a line is not looked at.
+TEST(DictionaryLoader, ReadsButDoesNotStoreLinesItCannotDecode) {
+  TempDir dir;
+  const std::string longLine = RepeatedLines("\u017c", 256) + "\xFF";
+  const std::string list =
+      "\u017c\u00f3\u0142w\nb\xB3\xB9"
+      "d\nse\u00f1or\n\u017c\xC5\n" +
+      longLine + "\n\u017c\xED\xA0\x80\nkot\n";
+  RecordingHost host;
+  WordList words;
+  const DictionaryLoadResult result =
+      LoadDictionary(dir.Write("list.txt", list).string(), 300, host, words);
+  EXPECT_EQ(result.lines, 7);
+  EXPECT_EQ(Entries(words),
+            (std::vector<std::string>{"KOT", std::string(256, '\xAF'), "\xAF\xD3\xA3W"}));
+}
+
+// D3 A3, "ÓŁ" in Windows-1250, is also valid UTF-8; with a few lone high bytes about, the list
+// is still Windows-1250.
+TEST(DictionaryLoader, KeepsWindows1250WhoseLettersHappenToBeUtf8) {
+  TempDir dir;
+  const std::string list = RepeatedLines("M\xD3\xA3\n", 10) + "\xA3\xA5KA\n";
+  RecordingHost host;
+  WordList words;
+  LoadDictionary(dir.Write("list.txt", list).string(), 5, host, words);
+  EXPECT_EQ(words.Count(), 11u);
+  EXPECT_TRUE(words.Contains("M\xD3\xA3"));
+  EXPECT_TRUE(words.Contains("\xA3\xA5KA"));
+}
+
+// The sample is 65,536 bytes from the first byte beyond ASCII. Twenty good letters against one
+// bad byte make it UTF-8, which a "ż" cut in two by the sample's end must not change.
+TEST(DictionaryLoader, ALetterCutByTheSamplesEndChangesNothing) {
+  TempDir dir;
+  std::string list = "kot\n" + RepeatedLines("\u017c\n", 20) + "\xB3\n";
+  const std::size_t sampleEnd = 4 + 65536;
+  list += RepeatedLines("a\n", static_cast<int>((sampleEnd - 1 - list.size()) / 2));
+  if (list.size() < sampleEnd - 1) list += "\n";
+  list += "\u017c\n";
+  ASSERT_EQ(list.substr(sampleEnd - 1, 2), "\u017c");
+  RecordingHost host;
+  WordList words;
+  const DictionaryLoadResult result =
+      LoadDictionary(dir.Write("list.txt", list).string(), 5, host, words);
+  EXPECT_TRUE(words.Contains("\xAF"));
+  EXPECT_EQ(static_cast<std::int64_t>(words.Count()), result.lines - 1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "DictionaryLoader.h"
 #include "FailingReads.h"
 #include "TempDir.h"
+#include "TestHosts.h"
 
 using namespace wirdel::dict;
 using namespace wirdel::testing;
@@ -275,20 +279,79 @@ TEST(TFile, OpenOnAnOpenObjectFailsAndKeepsItsFile) {
   EXPECT_STREQ(line, "pies");
 }
 
-TEST(TFile, HoldsItsFileAgainstEveryOtherOpen) {
+// A list shared by many players: readers take no lock, so neither another load of the same list
+// nor a process that locks it keeps a load from succeeding. Only write opens exclude each other.
+TEST(TFile, TwoLoadsOfOneListAtOnceBothSucceed) {
+  TempDir dir;
+  const std::string path = dir.Write("words", RepeatedLines("kot\n", 100000)).string();
+  RecordingHost first;
+  WordList firstWords, secondWords;
+  DictionaryLoadResult second{};
+  // The second load runs whole at the first load's first pump, in the middle of its reading.
+  first.onPump = [&](int pump) {
+    if (pump == 1) second = LoadDictionary(path, 5, first, secondWords);
+  };
+  const DictionaryLoadResult result = LoadDictionary(path, 5, first, firstWords);
+  for (const DictionaryLoadResult& load : {result, second}) {
+    EXPECT_EQ(load.outcome, DictionaryLoadOutcome::Loaded);
+    EXPECT_EQ(load.lines, 100000);
+  }
+  EXPECT_EQ(firstWords.Count(), 100000u);
+  EXPECT_EQ(secondWords.Count(), 100000u);
+}
+
+// The lock is held by another process, as `flock -x FILE` would hold it.
+TEST(TFile, ALoadWhileAnotherProcessLocksTheListSucceeds) {
+  TempDir dir;
+  const std::string path = dir.Write("words", "kot\npies\n").string();
+  int locked[2], done[2];
+  ASSERT_EQ(pipe(locked), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t locker = fork();
+  ASSERT_NE(locker, -1);
+  if (locker == 0) {
+    const int handle = open(path.c_str(), O_RDONLY);
+    const char taken = handle != -1 && flock(handle, LOCK_EX) == 0 ? 'y' : 'n';
+    char ignored;
+    if (write(locked[1], &taken, 1) == 1) (void)!read(done[0], &ignored, 1);
+    _exit(0);
+  }
+  char taken = 'n';
+  ASSERT_EQ(read(locked[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 'y');
+
+  SilentHost host;
+  WordList words;
+  const DictionaryLoadResult load = LoadDictionary(path, 5, host, words);
+  EXPECT_EQ(load.outcome, DictionaryLoadOutcome::Loaded);
+  EXPECT_EQ(words.Count(), 2u);
+  TFile reader, writer;
+  EXPECT_TRUE(reader.Open(path, "r", false));
+  EXPECT_FALSE(writer.Open(path, "rw", false));
+  EXPECT_FALSE(writer.Open(path, "w", true));
+  EXPECT_EQ(reader.GetSize(), 9);
+
+  ASSERT_EQ(write(done[1], "x", 1), 1);
+  int status = 0;
+  waitpid(locker, &status, 0);
+  for (const int end : {locked[0], locked[1], done[0], done[1]}) close(end);
+}
+
+TEST(TFile, WriteOpensExcludeEachOtherButNotReaders) {
   TempDir dir;
   const std::string path = dir.Write("words", "kot\n").string();
   {
-    TFile first;
-    ASSERT_TRUE(first.Open(path, "r", false));
-    TFile second;
-    EXPECT_FALSE(second.Open(path, "r", false));
+    TFile writing;
+    ASSERT_TRUE(writing.Open(path, "rw", false));
+    TFile reading, secondWriter;
+    EXPECT_TRUE(reading.Open(path, "r", false));
+    EXPECT_FALSE(secondWriter.Open(path, "a", false));
     // Creating would empty the file: refused too, and the contents stay.
-    EXPECT_FALSE(second.Open(path, "w", true));
-    EXPECT_EQ(first.ReadChar(0), 'k');
+    EXPECT_FALSE(secondWriter.Open(path, "w", true));
+    EXPECT_EQ(reading.ReadChar(0), 'k');
   }
-  TFile afterwards;  // the first one's destruction closed the file
-  ASSERT_TRUE(afterwards.Open(path, "r", false));
+  TFile afterwards;  // the writer's destruction closed the file
+  ASSERT_TRUE(afterwards.Open(path, "w", false));
   EXPECT_EQ(afterwards.GetSize(), 4);
 }
 

@@ -14,7 +14,7 @@ using namespace wirdel::dict;
 namespace {
 
 std::string Upper(std::string word) {
-  UpperCase1250InPlace(word);
+  CopyUpperCase1250(word, word.data());
   return word;
 }
 
@@ -26,7 +26,7 @@ std::vector<std::string> Entries(const WordList& list) {
 
 WordList SortedList(const std::vector<std::string>& words) {
   WordList list;
-  for (const std::string& word : words) EXPECT_TRUE(list.Add(word));
+  for (const std::string& word : words) EXPECT_TRUE(list.AddUpperCase(word));
   EXPECT_TRUE(list.Sort());
   return list;
 }
@@ -37,11 +37,12 @@ const std::string LodzUpper = "\xA3\xD3\x44\x8F";
 const std::string Turtle = "\xBF\xF3\xB3w";
 const std::string TurtleUpper = "\xAF\xD3\xA3W";
 
-// Ł (A3) sorts after Z (5A) and Ż (AF) after Ł: the order is that of the upper-case bytes.
+// Words are stored upper-cased and found in any case. Ł (A3) sorts after Z (5A) and Ż (AF) after
+// Ł: the order is that of the upper-case bytes.
 TEST(WordList, SortsAndFindsIgnoringCase) {
   const WordList list = SortedList({Turtle, "kot", "KOTY", "Ko", Lodz, "zebra", "abc"});
-  EXPECT_EQ(Entries(list),
-            (std::vector<std::string>{"abc", "Ko", "kot", "KOTY", "zebra", Lodz, Turtle}));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"ABC", "KO", "KOT", "KOTY", "ZEBRA", LodzUpper,
+                                                     TurtleUpper}));
   for (const std::string& word :
        std::vector<std::string>{"KOT", "kot", "kOtY", "ko", LodzUpper, TurtleUpper}) {
     EXPECT_TRUE(list.Contains(word)) << word;
@@ -53,13 +54,13 @@ TEST(WordList, SortsAndFindsIgnoringCase) {
 
 TEST(WordList, KeepsDuplicatesAndCountsEmptyEntriesFirst) {
   WordList list;
-  for (const char* word : {"kot", "", "KOT", "a", ""}) ASSERT_TRUE(list.Add(word));
-  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "kot", "KOT", "a"}));
+  for (const char* word : {"kot", "", "KOT", "a", ""}) ASSERT_TRUE(list.AddUpperCase(word));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "KOT", "KOT", "A"}));
   ASSERT_TRUE(list.Sort());
   ASSERT_EQ(list.Count(), 5u);
   EXPECT_EQ(list[0], "");
   EXPECT_EQ(list[1], "");
-  EXPECT_EQ(list[2], "a");
+  EXPECT_EQ(list[2], "A");
   EXPECT_EQ(Upper(std::string(list[3])), "KOT");
   EXPECT_EQ(Upper(std::string(list[4])), "KOT");
   EXPECT_TRUE(list.Contains(""));
@@ -152,15 +153,15 @@ TEST(WordList, SortsLikeComparingUpperCaseBytes) {
 // added until sorted again.
 TEST(WordList, AddingAfterSortingKeepsTheOrderAddedUntilSortedAgain) {
   WordList list = SortedList({"kot", "as", ""});
-  ASSERT_TRUE(list.Add("bez"));
-  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "kot", "as", "bez"}));
+  ASSERT_TRUE(list.AddUpperCase("bez"));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "KOT", "AS", "BEZ"}));
   ASSERT_TRUE(list.Sort());
-  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "as", "bez", "kot"}));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "AS", "BEZ", "KOT"}));
   // An empty entry comes first either way, so the list stays sorted.
-  ASSERT_TRUE(list.Add(""));
-  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "as", "bez", "kot"}));
+  ASSERT_TRUE(list.AddUpperCase(""));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"", "", "AS", "BEZ", "KOT"}));
   const WordList::Range b = list.Narrow(list.All(), 0, 'b');
-  EXPECT_EQ(list[b.first], "bez");
+  EXPECT_EQ(list[b.first], "BEZ");
   EXPECT_EQ(b.last - b.first, 1u);
   EXPECT_TRUE(list.Contains("BEZ"));
 }

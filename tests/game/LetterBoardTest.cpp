@@ -13,9 +13,11 @@ namespace {
 
 struct FakeSquare : SquareView {
   std::string caption;
+  bool letterHidden = true;
   TColor background = 0x808080;
   TColor font = 0;
   void SetCaption(const std::string& text) override { caption = text; }
+  void SetLetterHidden(bool hidden) override { letterHidden = hidden; }
   void SetBackground(TColor color) override { background = color; }
   TColor Background() const override { return background; }
   void SetFontColor(TColor color) override { font = color; }
@@ -62,6 +64,7 @@ TEST_F(LetterBoardTest, DrawNeverReusesATileAndShowsEveryLetter) {
         ASSERT_GE(square.PoolIndex, 0);
         ASSERT_EQ(square.Letter, std::string(1, LetterPool[square.PoolIndex]));
         ASSERT_EQ(squares[r][c].caption, square.Letter);
+        ASSERT_FALSE(squares[r][c].letterHidden);
         ASSERT_EQ(squares[r][c].background, White);
         ASSERT_EQ(squares[r][c].font, LetterColor(r, c));
         tiles.insert(square.PoolIndex);
@@ -81,7 +84,9 @@ TEST_F(LetterBoardTest, PatternsCoverTheLettersWithoutChangingThem) {
   ShowPattern(board, "ABC");
   EXPECT_EQ(squares[0][0].caption, "A");
   EXPECT_EQ(squares[0][2].caption, "C");
+  EXPECT_TRUE(squares[0][2].letterHidden);
   EXPECT_EQ(squares[0][3].caption, "Q");
+  EXPECT_FALSE(squares[0][3].letterHidden);
   EXPECT_EQ(squares[4][4].caption, "Q");
 
   ShowPattern(board, StartPattern);
@@ -90,8 +95,13 @@ TEST_F(LetterBoardTest, PatternsCoverTheLettersWithoutChangingThem) {
   EXPECT_EQ(squares[0][0].caption, " ");
   EXPECT_EQ(board[1][1].Letter, "Q");
 
+  // The start pattern covers every square, its blanks too.
+  EXPECT_TRUE(squares[0][0].letterHidden);
+  EXPECT_TRUE(squares[4][4].letterHidden);
+
   ShowPattern(board, "");
   EXPECT_EQ(squares[1][1].caption, "Q");
+  EXPECT_FALSE(squares[1][1].letterHidden);
 }
 
 TEST_F(LetterBoardTest, ResetSearchMarksWhitensAndClearsEverySquare) {

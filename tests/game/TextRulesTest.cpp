@@ -2,6 +2,7 @@
 
 #include "ClockText.h"
 #include "IntegerText.h"
+#include "SpokenTexts.h"
 
 using namespace wirdel::game;
 
@@ -55,4 +56,20 @@ TEST(ParseInteger, TellsNoNumberFromAnyNumber) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"+7", 7}, {"0", 0}, {"$FFFFFFFF", -1}, {"7 ", std::nullopt}, {"", std::nullopt}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseInteger(text), expected) << text;
+}
+
+TEST(SpokenTexts, SquaresCountFromOneAndNeverTellAHiddenLetter) {
+  EXPECT_EQ(SquareSpokenName("\xA3", false, 1, 2), "Litera \xA3, wiersz 2, kolumna 3");  // Ł
+  EXPECT_EQ(SquareSpokenName("W", true, 4, 0), "Litera ukryta, wiersz 5, kolumna 1");
+  EXPECT_EQ(SquareSpokenRole(true), "Nale\xBFy do budowanego s\xB3owa");
+  EXPECT_EQ(SquareSpokenRole(false), "Nie nale\xBFy do budowanego s\xB3owa");
+  EXPECT_EQ(PathSpokenDescription({0, 6, 24}),
+            "Pola s\xB3owa: wiersz 1, kolumna 1; wiersz 2, kolumna 2; wiersz 5, kolumna 5");
+}
+
+TEST(SpokenTexts, WordBoxAndShortcuts) {
+  EXPECT_EQ(WordBoxSpokenName("KOT"), "Budowane s\xB3owo: KOT");
+  EXPECT_EQ(WordBoxSpokenName(""), "Budowane s\xB3owo: brak");
+  EXPECT_EQ(ShortcutsSpokenDescription({"Ctrl+N"}), "Skr\xF3t: Ctrl+N");
+  EXPECT_EQ(ShortcutsSpokenDescription({"Ctrl+P", "Pause"}), "Skr\xF3ty: Ctrl+P, Pause");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WordTableText.h"
+
 #include <vector>
 
 using namespace wirdel::game;
@@ -50,4 +52,19 @@ TEST(WordTable, IsListedComparesWordsExactly) {
   EXPECT_FALSE(IsListed(grid, "kot"));
   EXPECT_FALSE(IsListed(grid, "KO"));
   EXPECT_FALSE(IsListed(grid, "S\xB3owo"));  // the header is not a word row
+}
+
+TEST(WordTableText, WordRowsThenTheTotalAndNothingFromOtherRows) {
+  FakeGrid grid;
+  WriteTableHeader(grid);
+  ResetTable(grid);
+  EXPECT_EQ(WordTableText(grid, 0), Total + "\t0\n");
+  for (int row : {0, 1, 2}) EXPECT_EQ(ListedWordAt(grid, row), std::nullopt) << row;
+
+  FinishScoredRow(grid, BeginScoredRow(grid, "\xAF\xD3\xA3W"), 4, 4);  // ŻÓŁW
+  FinishScoredRow(grid, BeginScoredRow(grid, "XYZ"), 0, 4);
+  EXPECT_EQ(WordTableText(grid, 4), "1\t\xAF\xD3\xA3W\t4\n2\tXYZ\t0\n" + Total + "\t4\n");
+  EXPECT_EQ(ListedWordAt(grid, 1), "\xAF\xD3\xA3W");
+  EXPECT_EQ(ListedWordAt(grid, 2), "XYZ");
+  for (int row : {0, 3, 4}) EXPECT_EQ(ListedWordAt(grid, row), std::nullopt) << row;
 }

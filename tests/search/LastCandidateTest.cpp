@@ -75,7 +75,8 @@ TEST(LastCandidate, OfLongChainsIsWhereTheReverseWalkFindsIt) {
       SCOPED_TRACE(std::string(letters.begin(), letters.end()) + " at length " +
                    std::to_string(length));
       ChainCompletion completion(length);
-      const std::optional<std::string> fast = FindLastCandidate(letters, completion);
+      SilentHost host;
+      const std::optional<std::string> fast = FindLastCandidate(letters, completion, host).text;
       ChainCompletion checkCompletion(length);
       EXPECT_EQ(fast, ReverseWalk(letters, checkCompletion).LastCandidate());
     }

@@ -84,6 +84,23 @@ TEST_P(BothSearches, ShowsEachStartSquaresStepsInOrder) {
   EXPECT_EQ(shown, (std::vector<std::string>{"8.00%", "8.56%", "9.11%", "9.67%"}));
 }
 
+// Worked out by hand from the rule: the S'th start square adds 4 S, the b'th square around it
+// b × 5/9, and the c'th square around that one c × 0.5555555555555556 / 9 = c × 0.0617.
+TEST_P(BothSearches, ShowsSecondLevelStepsWorkedOutByHand) {
+  SearchRun run;
+  RunSearch(GetParam(), DrawnBoard, 5, WordList(), run);
+  // Around the third start square, its fourth square (0, 1) is the first on the board:
+  // 8 + 3 × 5/9 = 9.67, then 0.0617 more at each of its nine.
+  std::vector<std::string> shown;
+  for (std::size_t i = 94; i < 103; ++i) shown.push_back(PercentOf(run.host.statuses[i]));
+  EXPECT_EQ(shown, (std::vector<std::string>{"9.67%", "9.73%", "9.79%", "9.85%", "9.91%", "9.98%",
+                                             "10.04%", "10.10%", "10.16%"}));
+  // Its eighth square (1, 2), at the eighth around that: 8 + 7 × 5/9 + 7 × 0.0617 = 12.32.
+  EXPECT_EQ(PercentOf(run.host.statuses[132]), "12.32%");
+  // The last start square's first square (3, 3), at the last around that: 96 + 8 × 0.0617.
+  EXPECT_EQ(PercentOf(run.host.statuses[1494]), "96.49%");
+}
+
 TEST_P(BothSearches, StopsAtThePumpThatAsksIt) {
   const WordList words = SortedWords({"ALA", "KOT"});
   for (int stopAfter : {1, 500, (25 + 144) * 9}) {
@@ -141,6 +158,20 @@ TEST(WordSearch, FindsNoChainBeyondTwentyFiveSquares) {
     ASSERT_EQ(run.host.statuses.size(), std::size_t((25 + 144) * 9));
     EXPECT_EQ(PercentOf(run.host.statuses.back()), "100.44%");
   }
+}
+
+TEST(WordSearch, StopsAtAPumpWhileSeekingTheLastCandidate) {
+  // The progress display pumps 1,521 times; on this board of two letters the last candidate
+  // takes long enough to pump after that.
+  const int progressPumps = (25 + 144) * 9;
+  const BoardLetters board = BoardsOfFewLetters()[1].boards[0];
+  SearchRun run(progressPumps + 1);
+  RunSearch(&SearchWords, board, 25, SortedWords({"AAA", "ABA", "BAB"}), run);
+  EXPECT_TRUE(run.result.stopped);
+  EXPECT_EQ(run.host.pumps, progressPumps + 1);
+  EXPECT_EQ(run.host.statuses.size(), std::size_t(progressPumps));
+  EXPECT_TRUE(run.result.listed.empty());
+  EXPECT_FALSE(run.result.lastCandidate);
 }
 
 TEST(WordSearch, ListsAUniformBoardsWordsAtItsFirstChain) {

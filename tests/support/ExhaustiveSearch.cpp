@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "SearchProgressText.h"
+
 namespace wirdel::testing {
 
 using dict::LongWorkHost;
@@ -11,6 +13,14 @@ using search::BoardSearchResult;
 using search::ListedWord;
 
 namespace {
+
+// Shows the progress text for `value` and pumps events once; false when the host asks the
+// search to stop.
+bool ReportSearchProgress(float value, LongWorkHost& host) {
+  host.ShowStatus(search::SearchProgressText(value));
+  host.PumpEvents();
+  return !host.StopRequested();
+}
 
 class ChainEnumeration {
  public:
@@ -55,7 +65,7 @@ class ChainEnumeration {
     } else {
       return;
     }
-    result_.stopped = !search::ReportSearchProgress(value, host_);
+    result_.stopped = !ReportSearchProgress(value, host_);
   }
 
   // A prefix is only ever added together with all its shorter prefixes, so the

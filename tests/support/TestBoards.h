@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,31 @@ class PoolBoards {
   game::LcgRandom random_;
 };
 
+// Boards of few letters, where texts repeat most and the search has the most to prove: the one
+// board of a single letter, then five boards each of two and of three letters at random. The
+// benchmark times them and the tests pin their results.
+struct FewLetterBoards {
+  std::string_view letters;
+  std::vector<game::BoardLetters> boards;
+};
+
+inline std::vector<FewLetterBoards> BoardsOfFewLetters() {
+  std::vector<FewLetterBoards> sets = {{"A", {BoardOf(std::string(game::SquareCount, 'A'))}}};
+  std::mt19937 random(7);
+  for (std::string_view letters : {"AB", "ABC"}) {
+    FewLetterBoards& set = sets.emplace_back(FewLetterBoards{letters, {}});
+    for (int n = 0; n < 5; ++n) {
+      std::string squares;
+      while (squares.size() < game::SquareCount) squares += letters[random() % letters.size()];
+      set.boards.push_back(BoardOf(squares));
+    }
+  }
+  return sets;
+}
+
 inline dict::WordList SortedWords(const std::vector<std::string>& words) {
   dict::WordList list;
-  for (const std::string& word : words) list.Add(word);
+  for (const std::string& word : words) list.AddUpperCase(word);
   list.Sort();
   return list;
 }

@@ -1,0 +1,91 @@
+#include "LineDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "CodePage1250.h"
+#include "Reencode.h"
+
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
+namespace {
+
+std::optional<std::string> WordOf(const std::string& text, ListEncoding encoding,
+                                  std::int64_t maxWordLength = 300) {
+  LineDecoder decoder;
+  const std::optional<std::string_view> word = decoder.WordOf(text, encoding, maxWordLength);
+  if (!word) return std::nullopt;
+  return std::string(*word);
+}
+
+// The Windows-1250 byte of a character written in `encoding`, by glibc and the code page.
+std::optional<std::string> Windows1250Of(const std::string& character, const char* encoding) {
+  const std::optional<std::string> utf16 = Reencode(character, encoding, "UTF-16LE");
+  if (!utf16 || utf16->size() != 2) return std::nullopt;
+  const auto codePoint = static_cast<char16_t>(static_cast<unsigned char>((*utf16)[0]) |
+                                               static_cast<unsigned char>((*utf16)[1]) << 8);
+  const std::optional<unsigned char> byte = UnicodeToCp1250(codePoint);
+  if (!byte) return std::nullopt;
+  return std::string(1, static_cast<char>(*byte));
+}
+
+// Every letter of Windows-1250 comes back as its own byte from UTF-8, and every byte of
+// ISO-8859-2 as the letter it is, or as nothing where Windows-1250 lacks it.
+TEST(LineDecoder, DecodesEveryLetterAsIconvDoes) {
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const std::string letter(1, static_cast<char>(byte));
+    if (const std::optional<std::string> utf8 = Reencode(letter, "WINDOWS-1250", "UTF-8")) {
+      EXPECT_EQ(WordOf("a" + *utf8, ListEncoding::Utf8), "a" + letter) << byte;
+    }
+    const std::optional<std::string> iso = Windows1250Of(letter, "ISO-8859-2");
+    EXPECT_EQ(WordOf("a" + letter, ListEncoding::Iso8859_2),
+              iso ? std::optional("a" + *iso) : std::nullopt)
+        << byte;
+    EXPECT_EQ(WordOf("a" + letter, ListEncoding::Windows1250), "a" + letter) << byte;
+  }
+}
+
+const std::string Zet = "\xC5\xBC";  // ż
+
+struct DecodeCase {
+  const char* name;
+  std::string text;
+  ListEncoding encoding;
+  std::int64_t maxWordLength;
+  std::optional<std::string> word;
+};
+
+std::string Times(const std::string& text, std::size_t count) {
+  std::string repeated;
+  for (std::size_t i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
+const DecodeCase DecodeCases[] = {
+    {"TrimsBlanks", " \t" + Zet + "\xC3\xB3\xC5\x82w \x01", ListEncoding::Utf8, 4, "\xBF\xF3\xB3w"},
+    {"LengthInLetters", Zet + "\xC3\xB3\xC5\x82w", ListEncoding::Utf8, 3, std::nullopt},
+    {"First256Letters", Times(Zet, 300), ListEncoding::Utf8, 300, std::string(256, '\xBF')},
+    {"First256LettersBeforeTrimming", Times(" ", 255) + Zet + Zet, ListEncoding::Utf8, 300, "\xBF"},
+    {"First256Bytes", Times("\xB6", 300), ListEncoding::Iso8859_2, 300, std::string(256, '\x9C')},
+    {"BadByteBeyondTheLimit", Times(Zet, 256) + "\xFF", ListEncoding::Utf8, 300,
+     std::string(256, '\xBF')},
+    {"BadByteWithin", "a\xFF", ListEncoding::Utf8, 300, std::nullopt},
+    {"CutAtTheEnd", "a\xC5", ListEncoding::Utf8, 300, std::nullopt},
+    {"LetterWindows1250Lacks", "se\xC3\xB1or", ListEncoding::Utf8, 300, std::nullopt},
+    {"ThreeByteLetter", "\xE2\x80\x9E", ListEncoding::Utf8, 300, "\x84"},
+};
+
+class DecodingTest : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodingTest, GivesTheWord) {
+  const DecodeCase& c = GetParam();
+  EXPECT_EQ(WordOf(c.text, c.encoding, c.maxWordLength), c.word);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineDecoder, DecodingTest, testing::ValuesIn(DecodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
