@@ -15,6 +15,11 @@
 #include "TestHosts.h"
 #include "WordSearch.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::game;
+using namespace wirdel::search;
+using namespace wirdel::testing;
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s DICTIONARY\n", argv[0]);

@@ -11,6 +11,9 @@
 #include "DictionaryLoader.h"
 #include "TestHosts.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
 namespace {
 
 constexpr int RunsPerLength = 5;

@@ -18,6 +18,11 @@
 #include "TestHosts.h"
 #include "WordSearch.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::game;
+using namespace wirdel::search;
+using namespace wirdel::testing;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -17,6 +17,8 @@
 #include "TestHosts.h"
 #include "UnitMain.h"
 
+using namespace wirdel::testing;
+
 namespace {
 
 // WIRDEL_BENCH_RUNS overrides, for a profiler's single run.

@@ -21,6 +21,9 @@
 #include "TFile.h"
 #include "TestHosts.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
 namespace {
 
 struct ModelLine {

@@ -1,5 +1,7 @@
 #include "ArgumentBytes.h"
 
+namespace wirdel::app {
+
 namespace {
 
 // Lone surrogates stand for the bytes 0x80-0xFF; bytes below 0x80 are always valid UTF-8.
@@ -83,3 +85,5 @@ QByteArray ArgumentBytes(const QString& text) {
   flushPlain(text.size());
   return bytes;
 }
+
+}  // namespace wirdel::app

@@ -8,9 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace wirdel::app {
+
 // The program's arguments as text, for the command-line parser.
 QStringList ArgumentsOf(int argc, const char* const* argv);
 
 QString ArgumentText(const QByteArray& bytes);
 // The bytes an argument came as, for opening the file it names.
 QByteArray ArgumentBytes(const QString& text);
+
+}  // namespace wirdel::app

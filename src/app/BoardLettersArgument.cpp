@@ -4,11 +4,15 @@
 
 #include "CodePage1250.h"
 
+namespace wirdel::app {
+
+using game::SquareCount;
+
 namespace {
 
 std::optional<unsigned char> Cp1250Byte(char32_t codePoint) {
   if (codePoint > 0xFFFF) return std::nullopt;
-  return UnicodeToCp1250(static_cast<char16_t>(codePoint));
+  return dict::UnicodeToCp1250(static_cast<char16_t>(codePoint));
 }
 
 // A control character that is no blank (U+0001, DEL, the C1 controls ...) would reach the
@@ -32,15 +36,17 @@ BoardLettersArgument ReadBoardLetters(const QString& argument) {
       return {std::nullopt, QStringLiteral("\"%1\" in LETTERS is not in the Windows-1250 code page")
                                 .arg(QString::fromUcs4(&codePoint, 1))};
     }
-    upperCase.push_back(static_cast<char>(UpperCase1250(*byte)));
+    upperCase.push_back(static_cast<char>(dict::UpperCase1250(*byte)));
   }
   if (upperCase.size() != SquareCount) {
     return {std::nullopt, QStringLiteral("LETTERS must be the board's %1 letters, not %2")
                               .arg(SquareCount)
                               .arg(upperCase.size())};
   }
-  BoardLetters letters;
+  game::BoardLetters letters;
   for (int square = 0; square < SquareCount; ++square)
     letters[square] = std::string(1, upperCase[static_cast<std::size_t>(square)]);
   return {letters, {}};
 }
+
+}  // namespace wirdel::app

@@ -8,10 +8,14 @@
 
 #include "BoardLetters.h"
 
+namespace wirdel::app {
+
 struct BoardLettersArgument {
-  std::optional<BoardLetters> letters;
+  std::optional<game::BoardLetters> letters;
   // Why the argument is no board, when it is none.
   QString error;
 };
 
 BoardLettersArgument ReadBoardLetters(const QString& argument);
+
+}  // namespace wirdel::app

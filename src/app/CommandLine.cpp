@@ -15,6 +15,8 @@
 #include "IntegerText.h"
 #include "SolveCommand.h"
 
+namespace wirdel::app {
+
 namespace {
 
 struct Options {
@@ -118,7 +120,7 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
   const BoardLettersArgument board = ReadBoardLetters(parser.value(options.solve));
   if (!board.letters) return WrongArguments(err, board.error);
   const QString lengthText = parser.value(options.max);
-  const std::optional<int> maxWordLength = ParseInteger(ToCp1250(lengthText));
+  const std::optional<int> maxWordLength = game::ParseInteger(ui::ToCp1250(lengthText));
   if (!maxWordLength)
     return WrongArguments(err,
                           QStringLiteral("--max \"%1\" is not a whole number").arg(lengthText));
@@ -162,3 +164,5 @@ int RunCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err) {
   return CheckOutput(RunCommand(arguments, out, err), out, err);
 }
+
+}  // namespace wirdel::app

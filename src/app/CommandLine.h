@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <ostream>
 
+namespace wirdel::app {
+
 enum CommandLineExit : int {
   ExitDone = 0,
   ExitDictionaryNotLoaded = 1,
@@ -17,3 +19,5 @@ enum CommandLineExit : int {
 // what is printed, says why on `err` (errno's reason) and returns ExitCannotWrite; a reader that
 // closed the pipe early is no failure, so that ends quietly.
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace wirdel::app

@@ -9,6 +9,8 @@
 #include "FileDropTarget.h"
 #include "GameSettings.h"
 
+namespace wirdel::app {
+
 DictionaryChoice::DictionaryChoice(QWidget* window, QPushButton* slownik)
     : QObject(window),
       window_(window),
@@ -20,20 +22,20 @@ DictionaryChoice::DictionaryChoice(QWidget* window, QPushButton* slownik)
   // On the window, so the shortcut works whichever control has the focus.
   window->addAction(&load_);
   connect(&load_, &QAction::triggered, this, &DictionaryChoice::ChooseFromDialog);
-  connect(&forget_, &QAction::triggered, this, [] { GameSettings::ForgetDictionary(); });
+  connect(&forget_, &QAction::triggered, this, [] { settings::ForgetDictionary(); });
 
   slownik->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(slownik, &QWidget::customContextMenuRequested, this, &DictionaryChoice::ShowMenu);
 
-  auto* drops = new FileDropTarget(window, [this] { return Accepting(); });
-  connect(drops, &FileDropTarget::Dropped, this, &DictionaryChoice::Choose);
+  auto* drops = new ui::FileDropTarget(window, [this] { return Accepting(); });
+  connect(drops, &ui::FileDropTarget::Dropped, this, &DictionaryChoice::Choose);
 }
 
 void DictionaryChoice::ShowMenu(const QPoint& at) {
   auto* menu = new QMenu(slownik_);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addAction(&load_);
-  if (!GameSettings::ChosenDictionary().isEmpty()) menu->addAction(&forget_);
+  if (!settings::ChosenDictionary().isEmpty()) menu->addAction(&forget_);
   menu->popup(slownik_->mapToGlobal(at));
 }
 
@@ -46,7 +48,7 @@ void DictionaryChoice::ChooseFromDialog() {
 void DictionaryChoice::Choose(const QString& file) {
   if (!Accepting()) return;
   const QByteArray path = QFile::encodeName(file);
-  GameSettings::RememberDictionary(path);
+  settings::RememberDictionary(path);
   emit Chosen(path);
 }
 
@@ -58,3 +60,5 @@ QString AskForDictionaryFile(QWidget* parent) {
   return QFileDialog::getOpenFileName(parent, QStringLiteral("Wybierz słownik"), QDir::homePath(),
                                       QStringLiteral("Listy słów (*.txt);;Wszystkie pliki (*)"));
 }
+
+}  // namespace wirdel::app

@@ -13,6 +13,8 @@
 class QPushButton;
 class QWidget;
 
+namespace wirdel::app {
+
 class DictionaryChoice : public QObject {
   Q_OBJECT
 
@@ -43,3 +45,5 @@ class DictionaryChoice : public QObject {
 
 // Qt's file dialog, titled "Wybierz słownik", in the home folder, for word lists or any file.
 QString AskForDictionaryFile(QWidget* parent);
+
+}  // namespace wirdel::app

@@ -9,6 +9,8 @@
 
 #include "GameSettings.h"
 
+namespace wirdel::app {
+
 namespace {
 
 const QString InstalledName = QStringLiteral("wirdel/") + QLatin1String(DictionaryFileName);
@@ -24,11 +26,11 @@ QString InstalledBesideProgram() {
 // The chosen list while it is there: one that cannot be opened still comes first, and says so.
 // Only a list that is certainly gone is forgotten; one that cannot even be looked at is kept.
 std::optional<std::string> ChosenDictionaryPath() {
-  const std::string chosen = GameSettings::ChosenDictionary().toStdString();
+  const std::string chosen = settings::ChosenDictionary().toStdString();
   if (chosen.empty()) return std::nullopt;
   std::error_code error;
   if (std::filesystem::exists(chosen, error) || error) return chosen;
-  GameSettings::ForgetDictionary();
+  settings::ForgetDictionary();
   return std::nullopt;
 }
 
@@ -48,3 +50,5 @@ std::string DictionaryFilePath() {
   if (found.isEmpty()) found = DataFile(SystemListName);
   return found.isEmpty() ? DictionaryFileName : QFile::encodeName(found).toStdString();
 }
+
+}  // namespace wirdel::app

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace wirdel::app {
+
 inline constexpr char DictionaryFileName[] = "slowa-win.txt";
 
 // The first of: "slowa-win.txt" when a file of that name is in the current folder; the list the
@@ -15,3 +17,5 @@ inline constexpr char DictionaryFileName[] = "slowa-win.txt";
 // then fails as it would have. Needs a QCoreApplication. The path is in the file system's
 // encoding, for opening.
 std::string DictionaryFilePath();
+
+}  // namespace wirdel::app

@@ -11,7 +11,7 @@ const QString DefaultLookupUrl = QStringLiteral("https://sjp.pl/%1");
 
 }  // namespace
 
-namespace GameSettings {
+namespace wirdel::app::settings {
 
 QByteArray ChosenDictionary() {
   return QSettings(SettingsOwner, SettingsOwner).value(ChosenDictionaryKey).toByteArray();
@@ -21,10 +21,12 @@ void RememberDictionary(const QByteArray& path) {
   QSettings(SettingsOwner, SettingsOwner).setValue(ChosenDictionaryKey, path);
 }
 
-void ForgetDictionary() { QSettings(SettingsOwner, SettingsOwner).remove(ChosenDictionaryKey); }
+void ForgetDictionary() {
+  QSettings(SettingsOwner, SettingsOwner).remove(ChosenDictionaryKey);
+}
 
 QString WordLookupUrlPattern() {
   return QSettings(SettingsOwner, SettingsOwner).value(LookupUrlKey, DefaultLookupUrl).toString();
 }
 
-}  // namespace GameSettings
+}  // namespace wirdel::app::settings

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace GameSettings {
+namespace wirdel::app::settings {
 
 // The chosen list's file name as the bytes the system gave, so a name that is not valid UTF-8
 // survives; empty when none is remembered.
@@ -18,4 +18,4 @@ void ForgetDictionary();
 // may set another dictionary's address in the settings file.
 QString WordLookupUrlPattern();
 
-}  // namespace GameSettings
+}  // namespace wirdel::app::settings

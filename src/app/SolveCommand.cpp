@@ -8,11 +8,13 @@
 #include "WordTable.h"
 #include "WordTableText.h"
 
+namespace wirdel::app {
+
 namespace {
 
 // The status line of a run without a window: nobody watches it, but its last text is what the
 // window's would show at the end.
-class StatusLine : public LongWorkHost {
+class StatusLine : public dict::LongWorkHost {
  public:
   void ShowStatus(const std::string& text) override { text_ = text; }
   void PumpEvents() override {}
@@ -25,31 +27,34 @@ class StatusLine : public LongWorkHost {
 
 // Windows-1250 text, printed in UTF-8.
 void Print(std::ostream& out, const std::string& text) {
-  out << ToQString(text).toStdString();
+  out << ui::ToQString(text).toStdString();
 }
 
 }  // namespace
 
 bool Solve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
   StatusLine status;
-  WordList dictionary;
-  const DictionaryLoadOutcome outcome =
-      LoadDictionary(request.dictionaryPath, request.maxWordLength, status, dictionary).outcome;
-  if (outcome != DictionaryLoadOutcome::Loaded) {
-    Print(err, LoadFailureMessage(outcome) + '\n');
+  dict::WordList dictionary;
+  const dict::DictionaryLoadOutcome outcome =
+      dict::LoadDictionary(request.dictionaryPath, request.maxWordLength, status, dictionary)
+          .outcome;
+  if (outcome != dict::DictionaryLoadOutcome::Loaded) {
+    Print(err, dict::LoadFailureMessage(outcome) + '\n');
     return false;
   }
 
-  const BoardSearchResult result =
-      SearchWords(request.letters, request.maxWordLength, dictionary, status);
-  MemoryGrid table;
-  WriteTableHeader(table);
-  ResetTable(table);
+  const search::BoardSearchResult result =
+      search::SearchWords(request.letters, request.maxWordLength, dictionary, status);
+  game::MemoryGrid table;
+  game::WriteTableHeader(table);
+  game::ResetTable(table);
   int totalScore = 0;
-  for (const ListedWord& word : result.listed)
-    status.ShowStatus(ListFoundWord(word.text, table, totalScore));
-  if (const auto closing = ClosingSearchStatus(result)) status.ShowStatus(*closing);
+  for (const search::ListedWord& word : result.listed)
+    status.ShowStatus(search::ListFoundWord(word.text, table, totalScore));
+  if (const auto closing = search::ClosingSearchStatus(result)) status.ShowStatus(*closing);
 
-  Print(out, WordTableText(table, totalScore) + status.Text() + '\n');
+  Print(out, game::WordTableText(table, totalScore) + status.Text() + '\n');
   return true;
 }
+
+}  // namespace wirdel::app

@@ -7,8 +7,10 @@
 
 #include "BoardLetters.h"
 
+namespace wirdel::app {
+
 struct SolveRequest {
-  BoardLetters letters;
+  game::BoardLetters letters;
   int maxWordLength;
   std::string dictionaryPath;  // in the file system's encoding
 };
@@ -17,3 +19,5 @@ struct SolveRequest {
 // and then the status line's closing text. False, with the game's message on `err`, when the
 // dictionary cannot be loaded.
 bool Solve(const SolveRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace wirdel::app

@@ -136,10 +136,10 @@ void TFormMain::CreateControls() {
   EditMaxWordLength =
       Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
   TablePaths = new TablePathView(StringGridSlowa, PathOverlay);
-  new WordTableMenu(StringGridSlowa, TotalScore, &GameSettings::WordLookupUrlPattern);
+  new WordTableMenu(StringGridSlowa, TotalScore, &wirdel::app::settings::WordLookupUrlPattern);
   Keys = new BoardKeys(this, EditMaxWordLength, [this] { return !CurrentWord.empty(); });
   // Last, as it watches the controls for dropped files.
-  Choice = new DictionaryChoice(this, ButtonSlownik);
+  Choice = new wirdel::app::DictionaryChoice(this, ButtonSlownik);
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
@@ -174,7 +174,7 @@ void TFormMain::WireEvents() {
   connect(Keys, &BoardKeys::TakeBack, this, guarded(&TFormMain::BoardKeyTakeBack));
   connect(Keys, &BoardKeys::Drop, this, guarded(&TFormMain::BoardKeyDrop));
   connect(Keys, &BoardKeys::Submit, this, guarded(&TFormMain::BoardKeySubmit));
-  connect(Choice, &DictionaryChoice::Chosen, this, [this](const QByteArray& path) {
+  connect(Choice, &wirdel::app::DictionaryChoice::Chosen, this, [this](const QByteArray& path) {
     RunGuarded([this, path] { LoadDictionaryFile(path.toStdString()); });
   });
   for (auto& row : LabelLit) {
@@ -287,7 +287,7 @@ bool TFormMain::Contains(const std::string& word) const {
 }
 
 void TFormMain::ButtonSlownikClick() {
-  LoadDictionaryFile(DictionaryFilePath());
+  LoadDictionaryFile(wirdel::app::DictionaryFilePath());
 }
 
 void TFormMain::LoadDictionaryFile(const std::string& path) {

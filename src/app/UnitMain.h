@@ -26,6 +26,13 @@
 #include "TypedWord.h"
 #include "WordList.h"
 
+// Code that includes the window, tests outside this repository too, sees every layer's names
+// unqualified, as it did before the layers had namespaces.
+using namespace wirdel::dict;
+using namespace wirdel::game;
+using namespace wirdel::search;
+using namespace wirdel::ui;
+
 class TFormMain : public QWidget {
   Q_OBJECT
 
@@ -126,7 +133,7 @@ class TFormMain : public QWidget {
   BoardPathOverlay* PathOverlay = nullptr;
   TablePathView* TablePaths = nullptr;
   BoardKeys* Keys = nullptr;
-  DictionaryChoice* Choice = nullptr;
+  wirdel::app::DictionaryChoice* Choice = nullptr;
   // Where the focus was when long work began, to give it back when it ends.
   QPointer<QWidget> FocusBeforeWork;
   LongWork RunningWork = LongWork::None;

@@ -34,7 +34,7 @@ int RunWindow(int argc, char** argv) {
 int RunWithoutWindow(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   try {
-    return RunCommandLine(ArgumentsOf(argc, argv), std::cout, std::cerr);
+    return wirdel::app::RunCommandLine(wirdel::app::ArgumentsOf(argc, argv), std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "wirdel: " << error.what() << '\n';
     return 1;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace wirdel::dict {
+
 namespace {
 
 // Unicode code point of every Windows-1250 byte. The five bytes the code page
@@ -99,3 +101,5 @@ void CopyUpperCase1250(std::string_view text, char* to) {
   for (std::size_t at = 0; at + 8 < text.size(); at += 8) eightAt(at);
   eightAt(text.size() - 8);
 }
+
+}  // namespace wirdel::dict

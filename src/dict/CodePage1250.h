@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace wirdel::dict {
+
 char16_t Cp1250ToUnicode(unsigned char byte);
 
 // The byte for a Unicode code point, or nothing when the code page lacks it.
@@ -21,3 +23,5 @@ inline unsigned char UpperCase1250(unsigned char byte) {
 }
 // Writes the upper-case form of `text` at `to`, which has room for it and may be `text` itself.
 void CopyUpperCase1250(std::string_view text, char* to);
+
+}  // namespace wirdel::dict

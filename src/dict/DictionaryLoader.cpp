@@ -6,6 +6,8 @@
 #include "LineDecoder.h"
 #include "ListLineReader.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 constexpr std::int64_t LinesPerProgressReport = 40000;
@@ -79,3 +81,5 @@ std::string LoadFailureMessage(DictionaryLoadOutcome outcome) {
   }
   return "";
 }
+
+}  // namespace wirdel::dict

@@ -10,6 +10,8 @@
 #include "LongWorkHost.h"
 #include "WordList.h"
 
+namespace wirdel::dict {
+
 enum class DictionaryLoadOutcome {
   Loaded,
   CannotOpen,  // also a UTF-16 list
@@ -32,3 +34,5 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
 // What the game says of a load that failed, the same in its message box and on the command line;
 // empty for a load that succeeded or was stopped.
 std::string LoadFailureMessage(DictionaryLoadOutcome outcome);
+
+}  // namespace wirdel::dict

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace wirdel::dict {
+
 template <typename T>
 class GrowingArray {
   static_assert(std::is_trivially_copyable_v<T>);
@@ -87,3 +89,5 @@ class GrowingArray {
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };
+
+}  // namespace wirdel::dict

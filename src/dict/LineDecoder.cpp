@@ -7,6 +7,8 @@
 #include "CodePage1250.h"
 #include "Utf8Sequence.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 constexpr std::uint64_t Ones = 0x0101010101010101;
@@ -176,3 +178,5 @@ std::optional<std::string_view> LineDecoder::Iso8859_2WordOf(std::string_view te
   }
   return std::string_view(decoded_.data(), word.size());
 }
+
+}  // namespace wirdel::dict

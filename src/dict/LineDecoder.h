@@ -11,6 +11,8 @@
 
 #include "ListEncoding.h"
 
+namespace wirdel::dict {
+
 // Only the first 256 characters of a line are its text.
 inline constexpr std::size_t LineCharacterLimit = 256;
 // The bytes that hold them: a character Windows-1250 has takes at most three bytes in UTF-8.
@@ -35,3 +37,5 @@ class LineDecoder {
 
   std::array<char, LineCharacterLimit> decoded_{};
 };
+
+}  // namespace wirdel::dict

@@ -6,6 +6,8 @@
 
 #include "Utf8Sequence.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 // A real Windows-1250 sample of the Polish list holds at most 81 valid sequences against
@@ -52,3 +54,5 @@ ListEncoding EncodingOfSample(std::span<const unsigned char> sample) {
   if (LooksLikeIso8859_2(sample)) return ListEncoding::Iso8859_2;
   return ListEncoding::Windows1250;
 }
+
+}  // namespace wirdel::dict

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+namespace wirdel::dict {
+
 enum class ListEncoding { Windows1250, Utf8, Iso8859_2 };
 
 // A UTF-8 mark is skipped; a UTF-16 one makes the file unreadable, as lines are split on bytes.
@@ -23,3 +25,5 @@ inline constexpr std::size_t EncodingSampleSize = 65536;
 // of its ą, ś, ź (B1, B6, BC) and none of Windows-1250's Ś, Ź, ś, ź (8C, 8F, 9C, 9F), which are
 // control codes in ISO-8859-2; else Windows-1250.
 ListEncoding EncodingOfSample(std::span<const unsigned char> sample);
+
+}  // namespace wirdel::dict

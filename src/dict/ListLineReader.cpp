@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+namespace wirdel::dict {
+
 bool ListLineReader::Open(const std::string& path) {
   if (!file_.Open(path, "r", false)) return false;
   std::array<unsigned char, Utf8MarkSize> start{};
@@ -45,3 +47,5 @@ void ListLineReader::DecideAt(TFile::Line& line, std::size_t firstBeyondAscii) {
   sample.resize(static_cast<std::size_t>(got));
   encoding_ = EncodingOfSample(sample);
 }
+
+}  // namespace wirdel::dict

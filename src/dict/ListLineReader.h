@@ -14,6 +14,8 @@
 #include "ListEncoding.h"
 #include "TFile.h"
 
+namespace wirdel::dict {
+
 class ListLineReader {
  public:
   // False when the file cannot be opened, or holds UTF-16.
@@ -35,3 +37,5 @@ class ListLineReader {
   std::optional<ListEncoding> encoding_;
   std::array<char, LineByteLimit + 1> buffer_{};
 };
+
+}  // namespace wirdel::dict

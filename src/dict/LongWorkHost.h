@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace wirdel::dict {
+
 class LongWorkHost {
  public:
   virtual ~LongWorkHost() = default;
@@ -13,3 +15,5 @@ class LongWorkHost {
   virtual void PumpEvents() = 0;
   virtual bool StopRequested() const = 0;
 };
+
+}  // namespace wirdel::dict

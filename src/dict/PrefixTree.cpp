@@ -6,6 +6,8 @@
 #include "WordList.h"
 #include "WordOrder.h"
 
+namespace wirdel::dict {
+
 // Adding to a list clears its tree at every word, so an empty tree costs nothing to clear.
 void PrefixTree::Clear() {
   if (!Empty()) levels_ = {};
@@ -69,3 +71,5 @@ std::optional<std::uint32_t> PrefixTree::Child(std::size_t length, std::uint32_t
   }
   return std::nullopt;
 }
+
+}  // namespace wirdel::dict

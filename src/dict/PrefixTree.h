@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace wirdel::dict {
+
 class WordList;
 
 class PrefixTree {
@@ -54,3 +56,5 @@ class PrefixTree {
   };
   std::array<Level, Depth + 1> levels_;
 };
+
+}  // namespace wirdel::dict

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace wirdel::dict {
+
 inline std::size_t StoredWordSize(std::string_view word) {
   std::size_t lengthBytes = 1;
   for (std::size_t rest = word.size() >> 7; rest != 0; rest >>= 7) ++lengthBytes;
@@ -33,3 +35,5 @@ inline std::string_view StoredWordAt(const unsigned char* at) {
   } while ((byte & 0x80) != 0);
   return {reinterpret_cast<const char*>(at), length};
 }
+
+}  // namespace wirdel::dict

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <optional>
 
+namespace wirdel::dict {
+
 namespace {
 
 std::optional<int> AccessFor(std::string_view mode) {
@@ -336,3 +338,5 @@ void TFile::ForgetCache() {
   fetchedStart_ = -1;
   fetchedFill_ = 0;
 }
+
+}  // namespace wirdel::dict

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace wirdel::dict {
+
 class TFile {
  public:
   TFile() = default;
@@ -97,3 +99,5 @@ inline unsigned char TFile::ReadChar(std::int64_t start) {
   }
   return ReadCharFromFile();
 }
+
+}  // namespace wirdel::dict

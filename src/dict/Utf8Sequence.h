@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+namespace wirdel::dict {
+
 struct Utf8Sequence {
   enum class Kind {
     Valid,
@@ -50,3 +52,5 @@ inline Utf8Sequence ReadUtf8Sequence(std::span<const unsigned char> bytes) {
   }
   return {Utf8Sequence::Kind::Valid, length, codePoint};
 }
+
+}  // namespace wirdel::dict

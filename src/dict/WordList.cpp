@@ -9,6 +9,8 @@
 #include "StoredWord.h"
 #include "WordOrder.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 // The first index of `range` where `predicate` turns false, the entries for
@@ -207,3 +209,5 @@ bool WordList::IsTreeNode(Range range, std::size_t depth) const {
   const PrefixTree::Node* node = tree_.Find(depth, range.node);
   return node != nullptr && node->first == range.first && node->last == range.last;
 }
+
+}  // namespace wirdel::dict

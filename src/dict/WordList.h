@@ -16,6 +16,8 @@
 #include "GrowingArray.h"
 #include "PrefixTree.h"
 
+namespace wirdel::dict {
+
 class WordList {
  public:
   // A run of sorted entries [first, last) that share a prefix; `node` is the prefix's node in
@@ -73,3 +75,5 @@ class WordList {
   // Empty while the list is not sorted.
   PrefixTree tree_;
 };
+
+}  // namespace wirdel::dict

@@ -8,6 +8,8 @@
 
 #include "StoredWord.h"
 
+namespace wirdel::dict {
+
 namespace {
 
 // Runs this short are cheaper to sort by comparisons than by another radix pass.
@@ -341,3 +343,5 @@ void SortInWordOrder(const unsigned char* bytes, std::span<std::uint32_t> offset
                      std::size_t sharedLetters) {
   WordSorter(bytes, offsets).Sort(sharedLetters);
 }
+
+}  // namespace wirdel::dict

@@ -10,6 +10,8 @@
 
 #include "CodePage1250.h"
 
+namespace wirdel::dict {
+
 // The letter of `word` at `index` as the order sees it.
 inline unsigned char UpperLetterAt(std::string_view word, std::size_t index) {
   return UpperCase1250(static_cast<unsigned char>(word[index]));
@@ -24,3 +26,5 @@ int CompareWords(std::string_view a, std::string_view b);
 // scratch memory stays small however many words share a prefix.
 void SortInWordOrder(const unsigned char* bytes, std::span<std::uint32_t> offsets,
                      std::size_t sharedLetters);
+
+}  // namespace wirdel::dict

@@ -7,4 +7,8 @@
 
 #include "BoardSize.h"
 
+namespace wirdel::game {
+
 using BoardLetters = std::array<std::string, SquareCount>;
+
+}  // namespace wirdel::game

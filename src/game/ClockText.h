@@ -3,4 +3,8 @@
 
 #include <string>
 
+namespace wirdel::game {
+
 std::string ClockText(int secondsLeft);
+
+}  // namespace wirdel::game

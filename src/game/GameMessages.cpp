@@ -1,5 +1,7 @@
 #include "GameMessages.h"
 
+namespace wirdel::game {
+
 namespace {
 
 std::string Quoted(const std::string& word) {
@@ -29,3 +31,5 @@ std::string WordAlreadyListedMessage(const std::string& word) {
 std::string WordCheckedMessage(const std::string& word, bool found) {
   return found ? WordFoundMessage(word, static_cast<int>(word.size())) : WordNotFoundMessage(word);
 }
+
+}  // namespace wirdel::game

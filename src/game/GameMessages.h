@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace wirdel::game {
+
 std::string CheckingWordMessage(const std::string& word);
 std::string WordFoundMessage(const std::string& word, int points);
 std::string WordNotFoundMessage(const std::string& word);
@@ -11,3 +13,5 @@ std::string WordAlreadyListedMessage(const std::string& word);
 
 // The message a looked-up word ends with, found or not.
 std::string WordCheckedMessage(const std::string& word, bool found);
+
+}  // namespace wirdel::game

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace wirdel::game {
+
 namespace {
 
 int DigitValue(char c) {
@@ -55,3 +57,5 @@ std::optional<int> ParseInteger(std::string_view text) {
 int ParseIntegerOr(std::string_view text, int fallback) {
   return ParseInteger(text).value_or(fallback);
 }
+
+}  // namespace wirdel::game

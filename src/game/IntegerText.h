@@ -7,5 +7,9 @@
 #include <optional>
 #include <string_view>
 
+namespace wirdel::game {
+
 std::optional<int> ParseInteger(std::string_view text);
 int ParseIntegerOr(std::string_view text, int fallback);
+
+}  // namespace wirdel::game

@@ -1,5 +1,7 @@
 #include "LcgRandom.h"
 
+namespace wirdel::game {
+
 void LcgRandom::Seed(std::uint32_t seconds) {
   state_ = seconds;
   Next();
@@ -9,3 +11,5 @@ int LcgRandom::Next() {
   state_ = state_ * 22695477u + 1u;
   return static_cast<int>((state_ >> 16) & 0x7FFFu);
 }
+
+}  // namespace wirdel::game

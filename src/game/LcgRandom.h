@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace wirdel::game {
+
 class LcgRandom {
  public:
   // Sets the state to the given seconds since 1970 and drops the first draw.
@@ -14,3 +16,5 @@ class LcgRandom {
  private:
   std::uint32_t state_ = 0;
 };
+
+}  // namespace wirdel::game

@@ -3,6 +3,8 @@
 #include "LetterPool.h"
 #include "TileDraw.h"
 
+namespace wirdel::game {
+
 namespace {
 
 template <typename Action>
@@ -58,3 +60,5 @@ BoardLetters LettersOf(const TBoard& board) {
   }
   return letters;
 }
+
+}  // namespace wirdel::game

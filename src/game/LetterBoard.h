@@ -11,6 +11,8 @@
 #include "LcgRandom.h"
 #include "SquareView.h"
 
+namespace wirdel::game {
+
 struct t_LitData {
   SquareView* Label = nullptr;  // not owned
   std::string Letter = "?";
@@ -36,3 +38,5 @@ void ApplyLetterColors(TBoard& board);
 
 // The squares' letters in row-major order, as the computer search reads them.
 BoardLetters LettersOf(const TBoard& board);
+
+}  // namespace wirdel::game

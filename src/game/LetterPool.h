@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace wirdel::game {
+
 // 94 tiles, one character each; a board uses each position at most once.
 inline constexpr std::string_view LetterPool =
     "AAAAAAAAA\xA5"
@@ -16,3 +18,5 @@ inline constexpr std::string_view LetterPool =
 
 inline constexpr std::string_view StartPattern = "      WIR  DEL  _PL      ";
 inline constexpr std::string_view PausePattern = "??????WIR??DEL??_PL??????";
+
+}  // namespace wirdel::game

@@ -8,6 +8,8 @@
 #include "StringGrid.h"
 #include "WordTable.h"
 
+namespace wirdel::game {
+
 class MemoryGrid : public StringGrid {
  public:
   std::string Cell(int column, int row) const override { return rows_.at(row).at(column); }
@@ -20,3 +22,5 @@ class MemoryGrid : public StringGrid {
  private:
   std::vector<std::array<std::string, WordTableColumns>> rows_{1};
 };
+
+}  // namespace wirdel::game

@@ -2,6 +2,8 @@
 
 #include "BoardSize.h"
 
+namespace wirdel::game {
+
 namespace {
 
 std::string SquarePlace(int row, int column) {
@@ -42,3 +44,5 @@ std::string PathSpokenDescription(const SquarePath& path) {
 std::string ShortcutsSpokenDescription(const std::vector<std::string>& keys) {
   return (keys.size() == 1 ? "Skr\xF3t: " : "Skr\xF3ty: ") + Joined(keys, ", ");
 }
+
+}  // namespace wirdel::game

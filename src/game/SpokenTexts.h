@@ -8,6 +8,8 @@
 
 #include "SquarePath.h"
 
+namespace wirdel::game {
+
 // "Litera Ł, wiersz 2, kolumna 3", or "Litera ukryta, …" while a pattern covers the letter, so
 // a hidden letter is never given away.
 std::string SquareSpokenName(const std::string& letter, bool hidden, int row, int column);
@@ -26,3 +28,5 @@ std::string PathSpokenDescription(const SquarePath& path);
 
 // A button's shortcuts ("Ctrl+N"): "Skrót: Ctrl+N", "Skróty: Ctrl+P, Pause".
 std::string ShortcutsSpokenDescription(const std::vector<std::string>& keys);
+
+}  // namespace wirdel::game

@@ -4,4 +4,8 @@
 
 #include <vector>
 
+namespace wirdel::game {
+
 using SquarePath = std::vector<int>;
+
+}  // namespace wirdel::game

@@ -6,6 +6,8 @@
 
 #include "BoardSize.h"
 
+namespace wirdel::game {
+
 using SquareSet = std::uint32_t;
 
 constexpr SquareSet SquareBit(int square) {
@@ -18,3 +20,5 @@ constexpr bool SquaresTouch(int a, int b) {
   const int columnStep = a % BoardSize - b % BoardSize;
   return a != b && rowStep >= -1 && rowStep <= 1 && columnStep >= -1 && columnStep <= 1;
 }
+
+}  // namespace wirdel::game

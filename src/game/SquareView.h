@@ -7,6 +7,8 @@
 
 #include "TColor.h"
 
+namespace wirdel::game {
+
 class SquareView {
  public:
   virtual ~SquareView() = default;
@@ -17,3 +19,5 @@ class SquareView {
   virtual TColor Background() const = 0;
   virtual void SetFontColor(TColor color) = 0;
 };
+
+}  // namespace wirdel::game

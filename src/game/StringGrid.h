@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace wirdel::game {
+
 class StringGrid {
  public:
   virtual ~StringGrid() = default;
@@ -12,3 +14,5 @@ class StringGrid {
   virtual int RowCount() const = 0;
   virtual void SetRowCount(int rows) = 0;
 };
+
+}  // namespace wirdel::game

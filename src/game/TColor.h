@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace wirdel::game {
+
 using TColor = std::uint32_t;
 
 inline constexpr TColor White = 0xFFFFFF;
@@ -15,3 +17,5 @@ inline constexpr TColor Yellow = 0x00FFFF;
 constexpr TColor LetterColor(int row, int column) {
   return 0xAA0000 - static_cast<TColor>(row) * 0x220000 + static_cast<TColor>(column) * 0x2800;
 }
+
+}  // namespace wirdel::game

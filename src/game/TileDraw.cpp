@@ -4,6 +4,8 @@
 
 #include "LetterPool.h"
 
+namespace wirdel::game {
+
 PoolTiles DrawPoolTiles(LcgRandom& random) {
   PoolTiles tiles{};
   for (auto square = tiles.begin(); square != tiles.end();) {
@@ -14,3 +16,5 @@ PoolTiles DrawPoolTiles(LcgRandom& random) {
   }
   return tiles;
 }
+
+}  // namespace wirdel::game

@@ -7,7 +7,11 @@
 #include "BoardSize.h"
 #include "LcgRandom.h"
 
+namespace wirdel::game {
+
 using PoolTiles = std::array<int, SquareCount>;
 
 // Positions in LetterPool.
 PoolTiles DrawPoolTiles(LcgRandom& random);
+
+}  // namespace wirdel::game

@@ -9,6 +9,8 @@
 #include "CodePage1250.h"
 #include "SquareSet.h"
 
+namespace wirdel::game {
+
 namespace {
 
 // The first path in square order that grows `fixed` by squares spelling
@@ -111,7 +113,7 @@ void TypedWord::AddClickedSquare(int square) {
 
 bool TypedWord::TypeLetter(char letter, const BoardLetters& letters) {
   const std::string typed =
-      typed_ + static_cast<char>(UpperCase1250(static_cast<unsigned char>(letter)));
+      typed_ + static_cast<char>(dict::UpperCase1250(static_cast<unsigned char>(letter)));
   std::optional<SquarePath> path = FirstPath(fixed_, typed, letters);
   if (!path) return false;
   typed_ = typed;
@@ -134,3 +136,5 @@ std::string TypedWord::Text(const BoardLetters& letters) const {
   for (int square : shown_) text += letters[static_cast<std::size_t>(square)];
   return text;
 }
+
+}  // namespace wirdel::game

@@ -9,6 +9,8 @@
 #include "BoardLetters.h"
 #include "SquarePath.h"
 
+namespace wirdel::game {
+
 class TypedWord {
  public:
   // Back to no word: no squares, no letters.
@@ -36,3 +38,5 @@ class TypedWord {
   std::string typed_;  // upper case
   SquarePath shown_;
 };
+
+}  // namespace wirdel::game

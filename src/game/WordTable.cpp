@@ -1,5 +1,7 @@
 #include "WordTable.h"
 
+namespace wirdel::game {
+
 void WriteTableHeader(StringGrid& grid) {
   grid.SetCell(0, 0, "Nr");
   grid.SetCell(1, 0, "S\xB3owo");
@@ -32,3 +34,5 @@ void FinishScoredRow(StringGrid& grid, int row, int points, int totalScore) {
   grid.SetCell(1, row + 1, TotalRowCaption);
   grid.SetCell(2, row + 1, std::to_string(totalScore));
 }
+
+}  // namespace wirdel::game

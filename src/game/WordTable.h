@@ -7,6 +7,8 @@
 
 #include "StringGrid.h"
 
+namespace wirdel::game {
+
 // Number, word, points.
 inline constexpr int WordTableColumns = 3;
 inline const std::string TotalRowCaption = "Suma punkt\xF3w:";
@@ -24,3 +26,5 @@ int BeginScoredRow(StringGrid& grid, const std::string& word);
 
 // Writes the points into `row` and appends the total row below it.
 void FinishScoredRow(StringGrid& grid, int row, int points, int totalScore);
+
+}  // namespace wirdel::game

@@ -4,6 +4,8 @@
 
 #include "WordTable.h"
 
+namespace wirdel::game {
+
 namespace {
 
 // The word rows lie between the header and the last row, which is the total (or the empty row
@@ -35,3 +37,5 @@ std::string WordTableText(const StringGrid& table, int totalScore) {
     text += Line({table.Cell(0, row), table.Cell(1, row), table.Cell(2, row)});
   return text + Line({TotalRowCaption, std::to_string(totalScore)});
 }
+
+}  // namespace wirdel::game

@@ -8,9 +8,13 @@
 
 #include "StringGrid.h"
 
+namespace wirdel::game {
+
 // The word listed in grid row `row`; none for the header, the total row or an empty row.
 std::optional<std::string> ListedWordAt(const StringGrid& table, int row);
 
 // "number<TAB>word<TAB>points" for each word row, then "Suma punktów:<TAB>total", each line
 // ending in a newline. A table with no words gives the total line alone.
 std::string WordTableText(const StringGrid& table, int totalScore);
+
+}  // namespace wirdel::game

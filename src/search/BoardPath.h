@@ -10,8 +10,10 @@
 
 #include "BoardSquares.h"
 
+namespace wirdel::search {
+
 struct BoardPath {
-  std::array<std::int8_t, SquareCount> squares{};
+  std::array<std::int8_t, game::SquareCount> squares{};
   int length = 0;
   SquareSet visited = 0;
 
@@ -46,3 +48,5 @@ inline std::string TextOf(const BoardPath& path, int count, const SquareLetters&
   for (int i = 0; i < count; ++i) text += letters[path.squares[i]];
   return text;
 }
+
+}  // namespace wirdel::search

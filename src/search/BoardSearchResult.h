@@ -10,6 +10,8 @@
 #include "BoardPath.h"
 #include "SearchProgress.h"
 
+namespace wirdel::search {
+
 struct ListedWord {
   std::string text;
   // The word's squares in order: the beginning of the chain that lists it.
@@ -33,3 +35,5 @@ struct BoardSearchResult {
   // Where the progress display stood when the search ended or stopped.
   ProgressPosition progress;
 };
+
+}  // namespace wirdel::search

@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+namespace wirdel::search {
+
+using game::BoardSize;
+
 namespace {
 
 constexpr SquareSet FirstColumn = [] {
@@ -79,11 +83,13 @@ SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
   return reached;
 }
 
-SquareLetters SquareLettersOf(const BoardLetters& letters) {
+SquareLetters SquareLettersOf(const game::BoardLetters& letters) {
   SquareLetters result{};
-  for (int square = 0; square < SquareCount; ++square) {
+  for (int square = 0; square < game::SquareCount; ++square) {
     assert(letters[square].size() == 1);
     result[square] = letters[square].front();
   }
   return result;
 }
+
+}  // namespace wirdel::search

@@ -10,7 +10,13 @@
 #include "BoardLetters.h"
 #include "SquareSet.h"
 
-inline constexpr SquareSet AllSquares = (SquareSet{1} << SquareCount) - 1;
+namespace wirdel::search {
+
+// The search works on the game's square sets under their own names.
+using game::SquareBit;
+using game::SquareSet;
+
+inline constexpr SquareSet AllSquares = (SquareSet{1} << game::SquareCount) - 1;
 
 inline int LowestSquare(SquareSet squares) {
   return std::countr_zero(squares);
@@ -26,17 +32,17 @@ constexpr int SquaresIn(SquareSet squares) {
   return static_cast<int>((((squares + (squares >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
-constexpr std::array<SquareSet, SquareCount> MakeNeighbourTable() {
-  std::array<SquareSet, SquareCount> table{};
-  for (int square = 0; square < SquareCount; ++square) {
-    for (int other = 0; other < SquareCount; ++other) {
-      if (SquaresTouch(square, other)) table[square] |= SquareBit(other);
+constexpr std::array<SquareSet, game::SquareCount> MakeNeighbourTable() {
+  std::array<SquareSet, game::SquareCount> table{};
+  for (int square = 0; square < game::SquareCount; ++square) {
+    for (int other = 0; other < game::SquareCount; ++other) {
+      if (game::SquaresTouch(square, other)) table[square] |= SquareBit(other);
     }
   }
   return table;
 }
 
-inline constexpr std::array<SquareSet, SquareCount> NeighbourTable = MakeNeighbourTable();
+inline constexpr std::array<SquareSet, game::SquareCount> NeighbourTable = MakeNeighbourTable();
 
 inline SquareSet Neighbours(int square) {
   return NeighbourTable[square];
@@ -53,5 +59,7 @@ SquareSet SquaresThatMaySplit(SquareSet region);
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
 
 // One letter byte per square.
-using SquareLetters = std::array<char, SquareCount>;
-SquareLetters SquareLettersOf(const BoardLetters& letters);
+using SquareLetters = std::array<char, game::SquareCount>;
+SquareLetters SquareLettersOf(const game::BoardLetters& letters);
+
+}  // namespace wirdel::search

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace wirdel::search {
+
+using dict::WordList;
+
 BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
                        ChainCompletion& completion)
     : letters_(letters),
@@ -10,7 +14,7 @@ BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
       shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
 
 void BoardWords::CollectFrom(int square) {
-  if (completion_.ChainLength() > SquareCount) return;
+  if (completion_.ChainLength() > game::SquareCount) return;
   const WordList::Range words = dictionary_.Narrow(dictionary_.All(), 0, letters_[square]);
   if (words.Empty()) return;
   BoardPath path;
@@ -72,3 +76,5 @@ std::vector<ListedWord> BoardWords::TakeInListingOrder() {
   });
   return std::move(found_);
 }
+
+}  // namespace wirdel::search

@@ -16,10 +16,13 @@
 #include "ChainCompletion.h"
 #include "WordList.h"
 
+namespace wirdel::search {
+
 class BoardWords {
  public:
   // The dictionary must be sorted.
-  BoardWords(const SquareLetters& letters, const WordList& dictionary, ChainCompletion& completion);
+  BoardWords(const SquareLetters& letters, const dict::WordList& dictionary,
+             ChainCompletion& completion);
 
   // Collects the words whose first path starts on `square`; call for the squares in order.
   void CollectFrom(int square);
@@ -27,8 +30,8 @@ class BoardWords {
   std::vector<ListedWord> TakeInListingOrder();
 
  private:
-  void Walk(BoardPath& path, std::string& text, WordList::Range words);
-  bool NothingLeftToFind(WordList::Range words) const;
+  void Walk(BoardPath& path, std::string& text, dict::WordList::Range words);
+  bool NothingLeftToFind(dict::WordList::Range words) const;
 
   // Lets the found words be looked up by the dictionary's views without copies.
   struct TextHash {
@@ -39,7 +42,7 @@ class BoardWords {
   };
 
   const SquareLetters& letters_;
-  const WordList& dictionary_;
+  const dict::WordList& dictionary_;
   ChainCompletion& completion_;
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
@@ -47,3 +50,5 @@ class BoardWords {
   // Each word with the first path that spells it and grows into a chain.
   std::vector<ListedWord> found_;
 };
+
+}  // namespace wirdel::search

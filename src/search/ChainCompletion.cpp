@@ -1,5 +1,7 @@
 #include "ChainCompletion.h"
 
+namespace wirdel::search {
+
 namespace {
 
 // Fewest onward moves first: squares about to be cut off are taken while they
@@ -153,3 +155,5 @@ bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPa
   }
   return true;
 }
+
+}  // namespace wirdel::search

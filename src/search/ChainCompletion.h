@@ -9,6 +9,8 @@
 #include "BoardPath.h"
 #include "PathStateTable.h"
 
+namespace wirdel::search {
+
 class ChainCompletion {
  public:
   // Any length beyond 25 squares leaves every path without a chain.
@@ -37,3 +39,5 @@ class ChainCompletion {
   int chainLength_;
   PathStateTable memo_;
 };
+
+}  // namespace wirdel::search

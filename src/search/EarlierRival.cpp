@@ -1,5 +1,7 @@
 #include "EarlierRival.h"
 
+namespace wirdel::search {
+
 namespace {
 
 // Few boards need more than a handful of steps to find a rival; those with only
@@ -110,3 +112,5 @@ bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters) {
 bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters) {
   return path.length >= 2 && (HasEarlierTwin(path, letters) || HasEarlierSwap(path, letters));
 }
+
+}  // namespace wirdel::search

@@ -8,6 +8,10 @@
 
 #include "BoardPath.h"
 
+namespace wirdel::search {
+
 // Gives up after a short search and then answers false: callers use a rival only
 // to skip work.
 bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters);
+
+}  // namespace wirdel::search

@@ -2,6 +2,8 @@
 
 #include "PathStateTable.h"
 
+namespace wirdel::search {
+
 namespace {
 
 class UpwardWalk {
@@ -53,3 +55,5 @@ std::optional<BoardPath> FirstSpellingPath(std::string_view text, const BoardPat
                                            ChainCompletion& completion) {
   return UpwardWalk(text, floor, letters, completion).Run();
 }
+
+}  // namespace wirdel::search

@@ -8,8 +8,12 @@
 #include "BoardPath.h"
 #include "ChainCompletion.h"
 
+namespace wirdel::search {
+
 // Only paths whose first floor.length squares do not come before the floor's are
 // considered; an empty floor admits every path.
 std::optional<BoardPath> FirstSpellingPath(std::string_view text, const BoardPath& floor,
                                            const SquareLetters& letters,
                                            ChainCompletion& completion);
+
+}  // namespace wirdel::search

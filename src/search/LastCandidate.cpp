@@ -6,10 +6,12 @@
 #include "FirstSpellingPath.h"
 #include "LastNewChain.h"
 
+namespace wirdel::search {
+
 LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
-                                LongWorkHost& host) {
+                                dict::LongWorkHost& host) {
   const int chainLength = completion.ChainLength();
-  if (chainLength > SquareCount) return {};
+  if (chainLength > game::SquareCount) return {};
   // The last candidates come from the last chain with a text of its own: its text,
   // then its prefixes down to the shortest that no earlier chain begins with,
   // that is, whose first chain is this one.
@@ -25,3 +27,5 @@ LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& c
   }
   return {text};
 }
+
+}  // namespace wirdel::search

@@ -9,6 +9,8 @@
 #include "ChainCompletion.h"
 #include "LongWorkHost.h"
 
+namespace wirdel::search {
+
 struct LastCandidate {
   // None when the board has no chain of the search's length, or the host asked to stop.
   std::optional<std::string> text;
@@ -17,4 +19,6 @@ struct LastCandidate {
 
 // On the slowest boards the host handles its events now and then, and may stop the search.
 LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
-                                LongWorkHost& host);
+                                dict::LongWorkHost& host);
+
+}  // namespace wirdel::search

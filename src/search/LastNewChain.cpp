@@ -5,6 +5,8 @@
 #include "EarlierRival.h"
 #include "FirstSpellingPath.h"
 
+namespace wirdel::search {
+
 // The letters tried so far as the next letter of a text, and how many there can be.
 struct LastNewChain::Continuations {
   std::array<bool, 256> tried{};
@@ -13,7 +15,7 @@ struct LastNewChain::Continuations {
 };
 
 LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& completion,
-                           LongWorkHost& host)
+                           dict::LongWorkHost& host)
     : letters_(letters),
       completion_(completion),
       host_(host),
@@ -119,3 +121,5 @@ bool LastNewChain::StopAsked() {
   }
   return stopped_;
 }
+
+}  // namespace wirdel::search

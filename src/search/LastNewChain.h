@@ -23,10 +23,12 @@
 #include "ChainCompletion.h"
 #include "LongWorkHost.h"
 
+namespace wirdel::search {
+
 class LastNewChain {
  public:
   // completion.ChainLength() must be 1..25.
-  LastNewChain(const SquareLetters& letters, ChainCompletion& completion, LongWorkHost& host);
+  LastNewChain(const SquareLetters& letters, ChainCompletion& completion, dict::LongWorkHost& host);
 
   // None when the host asked to stop.
   std::optional<BoardPath> Find();
@@ -45,11 +47,13 @@ class LastNewChain {
 
   const SquareLetters& letters_;
   ChainCompletion& completion_;
-  LongWorkHost& host_;
+  dict::LongWorkHost& host_;
   const int chainLength_;
   int promisingTestsSincePump_ = 0;
   bool stopped_ = false;
   std::array<int, 256> tilesLeft_{};
-  std::array<char, SquareCount> text_{};
+  std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;
 };
+
+}  // namespace wirdel::search

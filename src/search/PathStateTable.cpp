@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace wirdel::search {
+
 namespace {
 
 // Slot layout: bit 31 marks a used slot, bit 30 holds the answer, bits 0..29 the
@@ -11,7 +13,7 @@ constexpr std::uint32_t AnswerBit = 1u << 30;
 constexpr std::uint32_t StateBits = AnswerBit - 1;
 
 std::uint32_t StateKey(SquareSet visited, int end) {
-  return visited | (static_cast<std::uint32_t>(end) << SquareCount);
+  return visited | (static_cast<std::uint32_t>(end) << game::SquareCount);
 }
 
 }  // namespace
@@ -56,3 +58,5 @@ void PathStateTable::Grow() {
     slots_[slot] = entry;
   }
 }
+
+}  // namespace wirdel::search

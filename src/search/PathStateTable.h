@@ -11,6 +11,8 @@
 
 #include "BoardSquares.h"
 
+namespace wirdel::search {
+
 class PathStateTable {
  public:
   // Room for about `states` states before the table first grows.
@@ -28,3 +30,5 @@ class PathStateTable {
   std::vector<std::uint32_t> slots_;
   std::size_t used_ = 0;
 };
+
+}  // namespace wirdel::search

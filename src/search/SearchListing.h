@@ -9,10 +9,14 @@
 #include "BoardSearchResult.h"
 #include "StringGrid.h"
 
+namespace wirdel::search {
+
 // Lists a word the computer found as a player's word is scored: a row with its length in
 // points, and the total grown by as much. Returns the status text that announces it.
-std::string ListFoundWord(const std::string& word, StringGrid& table, int& totalScore);
+std::string ListFoundWord(const std::string& word, game::StringGrid& table, int& totalScore);
 
 // The status text a finished search ends with: the last candidate's dictionary message. None
 // on a board with no chain that long, where the last progress text stays.
 std::optional<std::string> ClosingSearchStatus(const BoardSearchResult& result);
+
+}  // namespace wirdel::search

@@ -7,6 +7,12 @@
 #include "SearchProgressText.h"
 #include "SquareSet.h"
 
+namespace wirdel::search {
+
+using dict::LongWorkHost;
+using game::BoardSize;
+using game::SquareCount;
+
 float StartSquareProgressBase(int square) {
   return static_cast<float>(square * 100 / SquareCount);
 }
@@ -33,7 +39,7 @@ bool IsSquareAround(int row, int col, int position) {
   const int r = row - 1 + position / 3;
   const int c = col - 1 + position % 3;
   return r >= 0 && r < BoardSize && c >= 0 && c < BoardSize &&
-         SquaresTouch(row * BoardSize + col, r * BoardSize + c);
+         game::SquaresTouch(row * BoardSize + col, r * BoardSize + c);
 }
 
 // The texts around one start square: for each first-level position, its own text and then the
@@ -79,3 +85,5 @@ bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& 
   }
   return true;
 }
+
+}  // namespace wirdel::search

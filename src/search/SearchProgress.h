@@ -5,6 +5,8 @@
 
 #include "LongWorkHost.h"
 
+namespace wirdel::search {
+
 // Where the progress display stands: the base of the start square being searched
 // and the step of the square around it; every progress text adds them up (with a
 // second-level step on top where there is one).
@@ -24,4 +26,6 @@ float SecondLevelProgressStep(int position);
 // sets the base, and the step as each first-level square comes up; false as soon
 // as the host asks to stop.
 bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& progress,
-                               LongWorkHost& host);
+                               dict::LongWorkHost& host);
+
+}  // namespace wirdel::search

@@ -4,4 +4,8 @@
 
 #include <string>
 
+namespace wirdel::search {
+
 std::string SearchProgressText(float value);
+
+}  // namespace wirdel::search

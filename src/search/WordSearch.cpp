@@ -7,15 +7,17 @@
 #include "LastCandidate.h"
 #include "SearchProgress.h"
 
-BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
-                              const WordList& dictionary, LongWorkHost& host) {
+namespace wirdel::search {
+
+BoardSearchResult SearchWords(const game::BoardLetters& letters, int maxWordLength,
+                              const dict::WordList& dictionary, dict::LongWorkHost& host) {
   const SquareLetters squareLetters = SquareLettersOf(letters);
   // A length of one or less makes every square a chain; a chain longer than the
   // board has none.
-  ChainCompletion completion(std::clamp(maxWordLength, 1, SquareCount + 1));
+  ChainCompletion completion(std::clamp(maxWordLength, 1, game::SquareCount + 1));
   BoardWords words(squareLetters, dictionary, completion);
   BoardSearchResult result;
-  for (int square = 0; square < SquareCount; ++square) {
+  for (int square = 0; square < game::SquareCount; ++square) {
     if (!ReportStartSquareProgress(square, maxWordLength, result.progress, host)) {
       result.stopped = true;
       return result;
@@ -33,3 +35,5 @@ BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
   result.lastCandidateFound = result.lastCandidate && dictionary.Contains(*result.lastCandidate);
   return result;
 }
+
+}  // namespace wirdel::search

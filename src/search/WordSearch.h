@@ -8,7 +8,11 @@
 #include "LongWorkHost.h"
 #include "WordList.h"
 
+namespace wirdel::search {
+
 // The dictionary must be sorted. The host sees the progress texts and pumps of
 // the literal enumeration, and may stop the search at any of them.
-BoardSearchResult SearchWords(const BoardLetters& letters, int maxWordLength,
-                              const WordList& dictionary, LongWorkHost& host);
+BoardSearchResult SearchWords(const game::BoardLetters& letters, int maxWordLength,
+                              const dict::WordList& dictionary, dict::LongWorkHost& host);
+
+}  // namespace wirdel::search

@@ -5,6 +5,8 @@
 #include "Cp1250Text.h"
 #include "SpokenTexts.h"
 
+namespace wirdel::ui {
+
 void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
@@ -15,8 +17,10 @@ void SetAccessibleDescriptionIfChanged(QWidget* widget, const QString& descripti
 
 void NameWordBoxByItsWord(QLineEdit* box) {
   auto name = [box] {
-    SetAccessibleNameIfChanged(box, ToQString(WordBoxSpokenName(ToCp1250(box->text()))));
+    SetAccessibleNameIfChanged(box, ToQString(game::WordBoxSpokenName(ToCp1250(box->text()))));
   };
   QObject::connect(box, &QLineEdit::textChanged, box, name);
   name();
 }
+
+}  // namespace wirdel::ui

@@ -7,8 +7,12 @@
 class QLineEdit;
 class QWidget;
 
+namespace wirdel::ui {
+
 void SetAccessibleNameIfChanged(QWidget* widget, const QString& name);
 void SetAccessibleDescriptionIfChanged(QWidget* widget, const QString& description);
 
 // The word box is named after the word it shows ("Budowane słowo: KOT"), announced as it changes.
 void NameWordBoxByItsWord(QLineEdit* box);
+
+}  // namespace wirdel::ui

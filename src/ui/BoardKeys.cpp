@@ -7,6 +7,8 @@
 
 #include "CodePage1250.h"
 
+namespace wirdel::ui {
+
 BoardKeys::BoardKeys(QWidget* window, QWidget* ownKeys, std::function<bool()> wordInProgress)
     : QObject(window),
       window_(window),
@@ -51,6 +53,9 @@ bool BoardKeys::Handle(const QKeyEvent& key) {
   if (text.size() != 1 || !text[0].isLetter() || key.modifiers() & Qt::ControlModifier)
     return false;
   // A letter the code page lacks is on no square: taken, and it builds nothing.
-  if (const auto byte = UnicodeToCp1250(text[0].unicode())) emit Letter(static_cast<char>(*byte));
+  if (const auto byte = dict::UnicodeToCp1250(text[0].unicode()))
+    emit Letter(static_cast<char>(*byte));
   return true;
 }
+
+}  // namespace wirdel::ui

@@ -12,6 +12,8 @@
 class QKeyEvent;
 class QWidget;
 
+namespace wirdel::ui {
+
 class BoardKeys : public QObject {
   Q_OBJECT
 
@@ -36,3 +38,5 @@ class BoardKeys : public QObject {
   QPointer<QWidget> ownKeys_;
   std::function<bool()> wordInProgress_;
 };
+
+}  // namespace wirdel::ui

@@ -7,6 +7,10 @@
 
 #include "BoardSize.h"
 
+namespace wirdel::ui {
+
+using game::BoardSize;
+
 namespace {
 
 // A deep red reads on white, on yellow and beside the blue and green letters;
@@ -41,15 +45,15 @@ QVariantList BoardPathOverlay::Squares() const {
 }
 
 void BoardPathOverlay::SetSquares(const QVariantList& squares) {
-  SquarePath path;
+  game::SquarePath path;
   for (const QVariant& square : squares) {
     const int number = square.toInt();
-    if (number >= 0 && number < SquareCount) path.push_back(number);
+    if (number >= 0 && number < game::SquareCount) path.push_back(number);
   }
   ShowPath(path);
 }
 
-void BoardPathOverlay::ShowPath(const SquarePath& path) {
+void BoardPathOverlay::ShowPath(const game::SquarePath& path) {
   if (path == path_) return;
   path_ = path;
   update();
@@ -99,3 +103,5 @@ void BoardPathOverlay::DrawLetter(QPainter& painter, const QLabel& square) const
                                  Qt::RoundCap, Qt::RoundJoin));
   painter.fillPath(glyph, colors.color(QPalette::WindowText));
 }
+
+}  // namespace wirdel::ui

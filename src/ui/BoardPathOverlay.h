@@ -13,6 +13,8 @@
 
 class QLabel;
 
+namespace wirdel::ui {
+
 class BoardPathOverlay : public QWidget {
   Q_OBJECT
   // Square numbers (row * BoardSize + column) in path order; empty when nothing is drawn.
@@ -25,7 +27,7 @@ class BoardPathOverlay : public QWidget {
   QVariantList Squares() const;
   // The write side of `squares`: draws the squares it lists, leaving out numbers off the board.
   void SetSquares(const QVariantList& squares);
-  void ShowPath(const SquarePath& path);
+  void ShowPath(const game::SquarePath& path);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,7 +37,9 @@ class BoardPathOverlay : public QWidget {
   void DrawLetter(QPainter& painter, const QLabel& square) const;
 
   QList<QLabel*> squares_;
-  SquarePath path_;
+  game::SquarePath path_;
   int squareSide_;
   int pitch_;
 };
+
+}  // namespace wirdel::ui

@@ -8,6 +8,8 @@
 #include "Cp1250Text.h"
 #include "SpokenTexts.h"
 
+namespace wirdel::ui {
+
 void GiveShortcuts(QPushButton* button, const QList<QKeySequence>& keys) {
   QStringList names;
   std::vector<std::string> spokenNames;
@@ -20,5 +22,8 @@ void GiveShortcuts(QPushButton* button, const QList<QKeySequence>& keys) {
   }
   button->setToolTip(
       QStringLiteral("%1 (%2)").arg(button->text(), names.join(QStringLiteral(", "))));
-  SetAccessibleDescriptionIfChanged(button, ToQString(ShortcutsSpokenDescription(spokenNames)));
+  SetAccessibleDescriptionIfChanged(button,
+                                    ToQString(game::ShortcutsSpokenDescription(spokenNames)));
 }
+
+}  // namespace wirdel::ui

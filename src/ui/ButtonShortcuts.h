@@ -8,4 +8,8 @@
 
 class QPushButton;
 
+namespace wirdel::ui {
+
 void GiveShortcuts(QPushButton* button, const QList<QKeySequence>& keys);
+
+}  // namespace wirdel::ui

@@ -5,7 +5,11 @@
 #include <QString>
 #include <string>
 
+namespace wirdel::ui {
+
 QString ToQString(const std::string& cp1250);
 
 // Characters the code page lacks become "?".
 std::string ToCp1250(const QString& text);
+
+}  // namespace wirdel::ui

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+namespace wirdel::ui {
+
 void ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -11,3 +13,5 @@ void ShowMessageBox(QWidget* parent, const QString& text, const QString& caption
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
   box.exec();
 }
+
+}  // namespace wirdel::ui

@@ -6,7 +6,11 @@
 
 class QWidget;
 
+namespace wirdel::ui {
+
 // Handles every window event that is pending, then returns.
 void ProcessMessages();
 
 void ShowMessageBox(QWidget* parent, const QString& text, const QString& caption);
+
+}  // namespace wirdel::ui

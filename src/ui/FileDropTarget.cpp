@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+namespace wirdel::ui {
+
 FileDropTarget::FileDropTarget(QWidget* window, std::function<bool()> accepting)
     : QObject(window), accepting_(std::move(accepting)) {
   window->setAcceptDrops(true);
@@ -37,3 +39,5 @@ QString FirstLocalFile(const QMimeData& data) {
   }
   return {};
 }
+
+}  // namespace wirdel::ui

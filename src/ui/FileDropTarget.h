@@ -11,6 +11,8 @@
 class QMimeData;
 class QWidget;
 
+namespace wirdel::ui {
+
 class FileDropTarget : public QObject {
   Q_OBJECT
 
@@ -30,3 +32,5 @@ class FileDropTarget : public QObject {
 
 // The first dropped address that is a local file and not a folder; empty when there is none.
 QString FirstLocalFile(const QMimeData& data);
+
+}  // namespace wirdel::ui

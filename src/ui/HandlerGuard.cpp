@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace wirdel::ui {
+
 namespace {
 
 void ShowErrorBox(const QString& text) {
@@ -30,3 +32,5 @@ void RunGuarded(const std::function<void()>& handler) {
     ShowUnknownException();
   }
 }
+
+}  // namespace wirdel::ui

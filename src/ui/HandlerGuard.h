@@ -5,8 +5,12 @@
 #include <exception>
 #include <functional>
 
+namespace wirdel::ui {
+
 void RunGuarded(const std::function<void()>& handler);
 
 // Shows an exception caught anywhere (also outside the event loop).
 void ShowException(const std::exception& error);
 void ShowUnknownException();
+
+}  // namespace wirdel::ui

@@ -3,6 +3,8 @@
 #include "Cp1250Text.h"
 #include "EventPump.h"
 
+namespace wirdel::ui {
+
 PanelWorkHost::PanelWorkHost(TPanel* status, const bool& stop,
                              std::chrono::milliseconds minimumPumpInterval)
     : status_(status), stop_(stop), interval_(minimumPumpInterval) {}
@@ -22,3 +24,5 @@ void PanelWorkHost::FinalPump() {
   lastPump_ = std::chrono::steady_clock::now();
   ProcessMessages();
 }
+
+}  // namespace wirdel::ui

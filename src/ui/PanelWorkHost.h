@@ -9,7 +9,9 @@
 #include "LongWorkHost.h"
 #include "TPanel.h"
 
-class PanelWorkHost : public LongWorkHost {
+namespace wirdel::ui {
+
+class PanelWorkHost : public dict::LongWorkHost {
  public:
   PanelWorkHost(TPanel* status, const bool& stop, std::chrono::milliseconds minimumPumpInterval);
 
@@ -26,3 +28,5 @@ class PanelWorkHost : public LongWorkHost {
   std::chrono::milliseconds interval_;
   std::chrono::steady_clock::time_point lastPump_;
 };
+
+}  // namespace wirdel::ui

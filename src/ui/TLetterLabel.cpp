@@ -7,6 +7,10 @@
 #include "SpokenTexts.h"
 #include "WindowLook.h"
 
+namespace wirdel::ui {
+
+using game::TColor;
+
 TLetterLabel::TLetterLabel(QWidget* parent, TColor initialBackground, int row, int column)
     : QLabel(parent), background_(initialBackground), row_(row), column_(column) {
   setAlignment(Qt::AlignCenter);
@@ -29,7 +33,7 @@ void TLetterLabel::SetBackground(TColor color) {
   QPalette colors = palette();
   colors.setColor(QPalette::Window, ToQColor(color));
   setPalette(colors);
-  SetAccessibleDescriptionIfChanged(this, ToQString(SquareSpokenRole(color == Yellow)));
+  SetAccessibleDescriptionIfChanged(this, ToQString(game::SquareSpokenRole(color == game::Yellow)));
 }
 
 void TLetterLabel::SetFontColor(TColor color) {
@@ -47,5 +51,7 @@ void TLetterLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TLetterLabel::UpdateSpokenName() {
   SetAccessibleNameIfChanged(
-      this, ToQString(SquareSpokenName(ToCp1250(text()), letterHidden_, row_, column_)));
+      this, ToQString(game::SquareSpokenName(ToCp1250(text()), letterHidden_, row_, column_)));
 }
+
+}  // namespace wirdel::ui

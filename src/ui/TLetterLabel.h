@@ -8,18 +8,20 @@
 
 #include "SquareView.h"
 
-class TLetterLabel : public QLabel, public SquareView {
+namespace wirdel::ui {
+
+class TLetterLabel : public QLabel, public game::SquareView {
   Q_OBJECT
 
  public:
   // The square at `row`, `column` (from 0), its letter hidden until a board is drawn.
-  TLetterLabel(QWidget* parent, TColor initialBackground, int row, int column);
+  TLetterLabel(QWidget* parent, game::TColor initialBackground, int row, int column);
 
   void SetCaption(const std::string& text) override;
   void SetLetterHidden(bool hidden) override;
-  void SetBackground(TColor color) override;
-  TColor Background() const override { return background_; }
-  void SetFontColor(TColor color) override;
+  void SetBackground(game::TColor color) override;
+  game::TColor Background() const override { return background_; }
+  void SetFontColor(game::TColor color) override;
 
  signals:
   void Click();
@@ -30,8 +32,10 @@ class TLetterLabel : public QLabel, public SquareView {
  private:
   void UpdateSpokenName();
 
-  TColor background_;
+  game::TColor background_;
   int row_;
   int column_;
   bool letterHidden_ = true;
 };
+
+}  // namespace wirdel::ui

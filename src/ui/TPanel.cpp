@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace wirdel::ui {
+
 namespace {
 
 // What a screen reader reads of a panel: the caption as it is now, whether or
@@ -105,3 +107,5 @@ void TPanel::paintEvent(QPaintEvent* event) {
   style()->drawItemText(&painter, CaptionArea(), flags, palette(), isEnabled(), painted,
                         foregroundRole());
 }
+
+}  // namespace wirdel::ui

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+namespace wirdel::ui {
+
 class TPanel : public QLabel {
   Q_OBJECT
 
@@ -43,3 +45,5 @@ class TPanel : public QLabel {
 
   bool isClock_ = false;
 };
+
+}  // namespace wirdel::ui

@@ -4,6 +4,8 @@
 
 #include "Cp1250Text.h"
 
+namespace wirdel::ui {
+
 TStringGrid::TStringGrid(QWidget* parent, const QList<int>& columnWidths, int rowHeight)
     : QTableWidget(1, static_cast<int>(columnWidths.size()), parent) {
   verticalHeader()->hide();
@@ -46,3 +48,5 @@ void TStringGrid::SetCell(int column, int row, const std::string& text) {
   }
   cell->setText(ToQString(text));
 }
+
+}  // namespace wirdel::ui

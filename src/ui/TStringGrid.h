@@ -6,7 +6,9 @@
 
 #include "StringGrid.h"
 
-class TStringGrid : public QTableWidget, public StringGrid {
+namespace wirdel::ui {
+
+class TStringGrid : public QTableWidget, public game::StringGrid {
   Q_OBJECT
 
  public:
@@ -17,3 +19,5 @@ class TStringGrid : public QTableWidget, public StringGrid {
   int RowCount() const override { return rowCount() + 1; }
   void SetRowCount(int rows) override { setRowCount(rows - 1); }
 };
+
+}  // namespace wirdel::ui

@@ -10,6 +10,8 @@
 #include "Cp1250Text.h"
 #include "SpokenTexts.h"
 
+namespace wirdel::ui {
+
 TablePathView::TablePathView(QTableWidget* table, BoardPathOverlay* overlay)
     : QObject(table), table_(table), overlay_(overlay) {
   table->viewport()->setMouseTracking(true);
@@ -24,12 +26,12 @@ TablePathView::TablePathView(QTableWidget* table, BoardPathOverlay* overlay)
   connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Refresh(); });
 }
 
-void TablePathView::SetRowPath(int row, const SquarePath& path) {
+void TablePathView::SetRowPath(int row, const game::SquarePath& path) {
   if (row >= static_cast<int>(rowPaths_.size()))
     rowPaths_.resize(static_cast<std::size_t>(row) + 1);
   rowPaths_[static_cast<std::size_t>(row)] = path;
   // On every cell of the row, so the current cell, wherever it is, says it.
-  const QString squares = ToQString(PathSpokenDescription(path));
+  const QString squares = ToQString(game::PathSpokenDescription(path));
   for (int column = 0; column < table_->columnCount(); ++column) {
     QTableWidgetItem* cell = table_->item(row - 1, column);
     if (cell == nullptr) {
@@ -90,5 +92,7 @@ void TablePathView::Refresh() {
   const int pointed = pointing_ ? PointedRow() : -1;
   const int row = pointed != -1 ? pointed : SelectedRow();
   const bool hasPath = !lettersHidden_ && row >= 0 && row < static_cast<int>(rowPaths_.size());
-  overlay_->ShowPath(hasPath ? rowPaths_[static_cast<std::size_t>(row)] : SquarePath{});
+  overlay_->ShowPath(hasPath ? rowPaths_[static_cast<std::size_t>(row)] : game::SquarePath{});
 }
+
+}  // namespace wirdel::ui

@@ -14,8 +14,11 @@
 
 #include "SquarePath.h"
 
-class BoardPathOverlay;
 class QTableWidget;
+
+namespace wirdel::ui {
+
+class BoardPathOverlay;
 
 class TablePathView : public QObject {
   Q_OBJECT
@@ -24,7 +27,7 @@ class TablePathView : public QObject {
   TablePathView(QTableWidget* table, BoardPathOverlay* overlay);
 
   // Grid row `row` (the header is row 0) lists the word spelt by `path`.
-  void SetRowPath(int row, const SquarePath& path);
+  void SetRowPath(int row, const game::SquarePath& path);
   // The table was reset: no row has a path.
   void Clear();
   void SetLettersHidden(bool hidden);
@@ -40,10 +43,12 @@ class TablePathView : public QObject {
 
   QTableWidget* table_;
   BoardPathOverlay* overlay_;
-  std::vector<SquarePath> rowPaths_;
+  std::vector<game::SquarePath> rowPaths_;
   // Where the pointer rests over the table's viewport, while it counts.
   bool pointing_ = false;
   QPoint pointer_;
   QPointF lastGlobalPointer_;
   bool lettersHidden_ = true;
 };
+
+}  // namespace wirdel::ui

@@ -1,6 +1,8 @@
 #include "WindowLook.h"
 
-QColor ToQColor(TColor color) {
+namespace wirdel::ui {
+
+QColor ToQColor(game::TColor color) {
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
 }
@@ -12,3 +14,5 @@ QFont SansFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+
+}  // namespace wirdel::ui

@@ -7,8 +7,12 @@
 
 #include "TColor.h"
 
-QColor ToQColor(TColor color);
+namespace wirdel::ui {
+
+QColor ToQColor(game::TColor color);
 
 // Liberation Sans has the narrow metrics the 11- and 19-pixel layout was
 // made for; DejaVu Sans Condensed stands in where it is missing.
 QFont SansFont(int pixelSize);
+
+}  // namespace wirdel::ui

@@ -5,4 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace wirdel::ui {
+
 QUrl WordLookupUrl(const QString& pattern, const QString& word);
+
+}  // namespace wirdel::ui

@@ -12,6 +12,8 @@
 #include "WordLookupUrl.h"
 #include "WordTableText.h"
 
+namespace wirdel::ui {
+
 WordTableMenu::WordTableMenu(TStringGrid* table, const int& totalScore,
                              std::function<QString()> lookupPattern)
     : QObject(table),
@@ -78,3 +80,5 @@ void WordTableMenu::LookUp(const QString& word) const {
 void WordTableMenu::CopyAllWords() const {
   QApplication::clipboard()->setText(ToQString(WordTableText(*table_, totalScore_)));
 }
+
+}  // namespace wirdel::ui

@@ -11,6 +11,9 @@
 
 class QMenu;
 class QPoint;
+
+namespace wirdel::ui {
+
 class TStringGrid;
 
 class WordTableMenu : public QObject {
@@ -39,3 +42,5 @@ class WordTableMenu : public QObject {
   QMenu* menu_;
   QString menuWord_;
 };
+
+}  // namespace wirdel::ui

@@ -11,6 +11,8 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::testing;
+
 namespace {
 
 // Ł at (1, 2), K O T along the top row.

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+using namespace wirdel::app;
+
 namespace {
 
 struct ArgumentCase {

@@ -13,6 +13,9 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::app;
+using namespace wirdel::testing;
+
 namespace {
 
 const char CannotOpenMessage[] = "Nie mozna otworzyc pliku slownika!\n";
@@ -140,7 +143,7 @@ TEST_F(CommandLineGuiTest, SolveLooksForAListAsSlownikDoes) {
       {[&] { data.Write("dict/polish", "abc\n"); }, "1\tABC\t3"},
       {[&] { data.Write("wirdel/slowa-win.txt", "bcd\n"); }, "1\tBCD\t3"},
       {[&] {
-         GameSettings::RememberDictionary(
+         settings::RememberDictionary(
              QByteArray::fromStdString(lists.Write("moje.txt", "cde\n").string()));
        },
        "1\tCDE\t3"},
@@ -150,7 +153,7 @@ TEST_F(CommandLineGuiTest, SolveLooksForAListAsSlownikDoes) {
     const CommandLineRun run = RunWirdel({"--solve", Alphabet, "--max", "3"});
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), firstLine);
   }
-  GameSettings::ForgetDictionary();
+  settings::ForgetDictionary();
 }
 
 TEST_F(CommandLineGuiTest, ALegacyFileNameOpensAsTheBytesGiven) {

@@ -19,6 +19,9 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::app;
+using namespace wirdel::testing;
+
 namespace {
 
 const QString LoadEntry = QStringLiteral("Wczytaj słownik z pliku…");
@@ -36,13 +39,13 @@ QByteArray BytesOf(const std::filesystem::path& file) {
 class DictionaryChoiceGuiTest : public WindowFixture {
  protected:
   DictionaryChoiceGuiTest() : inFolder(folder.Path()) {
-    GameSettings::ForgetDictionary();
+    settings::ForgetDictionary();
     UseChooser();
     // Shortcuts reach the active window only.
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
-  ~DictionaryChoiceGuiTest() override { GameSettings::ForgetDictionary(); }
+  ~DictionaryChoiceGuiTest() override { settings::ForgetDictionary(); }
 
   // The file dialog, answered at once with `answer` (the window's own chooser is replaced).
   void UseChooser() {
@@ -108,7 +111,7 @@ TEST_F(DictionaryChoiceGuiTest, AChosenListLoadsAsSlownikLoadsAndIsRememberedFor
   ChooseThroughTheMenu(chosen);
   EXPECT_EQ(dialogsOpened, 1);
   EXPECT_TRUE(form->Dictionary->Contains("PIES"));
-  EXPECT_EQ(GameSettings::ChosenDictionary(), BytesOf(chosen));
+  EXPECT_EQ(settings::ChosenDictionary(), BytesOf(chosen));
 
   // The same progress, summary and counts as "Słownik" shows for the same file.
   folder.Write("slowa-win.txt", words);
@@ -131,13 +134,13 @@ TEST_F(DictionaryChoiceGuiTest, AChosenListLoadsAsSlownikLoadsAndIsRememberedFor
 }
 
 TEST_F(DictionaryChoiceGuiTest, APlainClickStillLoadsTheFoldersListFirst) {
-  GameSettings::RememberDictionary(BytesOf(lists.Write("moje.txt", "mysz\n")));
+  settings::RememberDictionary(BytesOf(lists.Write("moje.txt", "mysz\n")));
   folder.Write("slowa-win.txt", "kot\n");
   Press("ButtonSlownik");
   EXPECT_TRUE(form->Dictionary->Contains("KOT"));
   EXPECT_FALSE(form->Dictionary->Contains("MYSZ"));
   // The choice is kept for a folder without a list of its own.
-  EXPECT_EQ(GameSettings::ChosenDictionary(), BytesOf(lists.Path() / "moje.txt"));
+  EXPECT_EQ(settings::ChosenDictionary(), BytesOf(lists.Path() / "moje.txt"));
 }
 
 TEST_F(DictionaryChoiceGuiTest, TheMenuOffersToForgetOnlyWhileAListIsRemembered) {
@@ -158,7 +161,7 @@ TEST_F(DictionaryChoiceGuiTest, TheMenuOffersToForgetOnlyWhileAListIsRemembered)
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Entries(menu), (QStringList{LoadEntry, ForgetEntry}));
   ClickEntry(menu, ForgetEntry);
-  EXPECT_TRUE(GameSettings::ChosenDictionary().isEmpty());
+  EXPECT_TRUE(settings::ChosenDictionary().isEmpty());
   // Forgetting keeps the words loaded; only the next "Słownik" looks elsewhere.
   EXPECT_TRUE(form->Dictionary->Contains("KOT"));
   Press("ButtonSlownik");
@@ -167,9 +170,9 @@ TEST_F(DictionaryChoiceGuiTest, TheMenuOffersToForgetOnlyWhileAListIsRemembered)
 
 TEST_F(DictionaryChoiceGuiTest, ARememberedListThatIsGoneIsForgottenAndTheSearchGoesOn) {
   const InstalledDictionary installed("pies\n");
-  GameSettings::RememberDictionary(BytesOf(lists.Path() / "gone.txt"));
+  settings::RememberDictionary(BytesOf(lists.Path() / "gone.txt"));
   Press("ButtonSlownik");
-  EXPECT_TRUE(GameSettings::ChosenDictionary().isEmpty());
+  EXPECT_TRUE(settings::ChosenDictionary().isEmpty());
   EXPECT_TRUE(form->Dictionary->Contains("PIES"));
   EXPECT_TRUE(answerer.texts.isEmpty());
 }
@@ -185,7 +188,7 @@ TEST_F(DictionaryChoiceGuiTest, AChosenFileThatCannotBeOpenedGivesTheErrorBox) {
   EXPECT_EQ(form->Dictionary->Count(), 0u);
   Press("ButtonSlownik");
   EXPECT_EQ(answerer.texts, (QStringList{CannotOpen, CannotOpen}));
-  EXPECT_EQ(GameSettings::ChosenDictionary(), BytesOf(fifo));
+  EXPECT_EQ(settings::ChosenDictionary(), BytesOf(fifo));
 }
 
 TEST_F(DictionaryChoiceGuiTest, ControlOOpensTheDialogFromAnyControlAndCancellingChangesNothing) {
@@ -196,7 +199,7 @@ TEST_F(DictionaryChoiceGuiTest, ControlOOpensTheDialogFromAnyControlAndCancellin
   EXPECT_EQ(dialogsOpened, 1);
   EXPECT_EQ(length->text(), "5");
   EXPECT_TRUE(form->Dictionary->Contains("KOT"));
-  EXPECT_TRUE(GameSettings::ChosenDictionary().isEmpty());
+  EXPECT_TRUE(settings::ChosenDictionary().isEmpty());
   EXPECT_TRUE(answerer.texts.isEmpty());
 }
 
@@ -229,7 +232,7 @@ TEST_F(DictionaryChoiceGuiTest, ADroppedFileLoadsAsIfChosen) {
   EXPECT_TRUE(DragAndDrop(form.get(), {web, UrlOf(lists.Path()), UrlOf(first), UrlOf(second)}));
   EXPECT_TRUE(form->Dictionary->Contains("KOT"));
   EXPECT_FALSE(form->Dictionary->Contains("PIES"));
-  EXPECT_EQ(GameSettings::ChosenDictionary(), BytesOf(first));
+  EXPECT_EQ(settings::ChosenDictionary(), BytesOf(first));
 
   // On the length box too, which would otherwise take the name as its text.
   auto* length = Find<QLineEdit>("EditMaxWordLength");
@@ -243,7 +246,7 @@ TEST_F(DictionaryChoiceGuiTest, DropsWithoutAFileAndDropsDuringLongWorkAreRefuse
   const std::filesystem::path other = lists.Write("inny.txt", "pies\n");
   EXPECT_FALSE(
       DragAndDrop(form.get(), {QUrl(QStringLiteral("https://sjp.pl/")), UrlOf(lists.Path())}));
-  EXPECT_TRUE(GameSettings::ChosenDictionary().isEmpty());
+  EXPECT_TRUE(settings::ChosenDictionary().isEmpty());
 
   folder.Write("slowa-win.txt", RepeatedLines("kot\n", 100000));
   bool refused = false;
@@ -259,7 +262,7 @@ TEST_F(DictionaryChoiceGuiTest, DropsWithoutAFileAndDropsDuringLongWorkAreRefuse
   EXPECT_EQ(dialogsDuringLoad, 0);
   EXPECT_EQ(Status(), "Wczytano 100000 slow (z tego zapisano 100000)");
   EXPECT_FALSE(form->Dictionary->Contains("PIES"));
-  EXPECT_TRUE(GameSettings::ChosenDictionary().isEmpty());
+  EXPECT_TRUE(settings::ChosenDictionary().isEmpty());
 }
 
 // Down the order one step at a time: the chosen list, the installed copy, the system's list.
@@ -268,7 +271,7 @@ TEST_F(DictionaryChoiceGuiTest, SlownikLooksForTheChosenThenTheInstalledThenTheS
   const std::filesystem::path installed = data.Write("wirdel/slowa-win.txt", "pies\n");
   const std::filesystem::path system = data.Write("dict/polish", "mysz\n");
   const std::filesystem::path chosen = lists.Write("moje.txt", "kot\n");
-  GameSettings::RememberDictionary(BytesOf(chosen));
+  settings::RememberDictionary(BytesOf(chosen));
   const struct {
     std::filesystem::path removedBefore;
     const char* loaded;

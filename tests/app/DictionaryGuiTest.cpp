@@ -5,6 +5,8 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::testing;
+
 namespace {
 
 class DictionaryGuiTest : public WindowFixture {

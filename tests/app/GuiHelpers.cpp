@@ -8,6 +8,9 @@
 
 #include "TPanel.h"
 
+using namespace wirdel::ui;
+using namespace wirdel::testing;
+
 MessageBoxAnswerer::MessageBoxAnswerer() {
   poll_.setInterval(5);
   connect(&poll_, &QTimer::timeout, this, [this] {

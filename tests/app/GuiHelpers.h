@@ -14,7 +14,9 @@
 
 #include "TempDir.h"
 
+namespace wirdel::ui {
 class TPanel;
+}
 
 // Presses OK on every message box that opens while it lives, and keeps
 // what each said.
@@ -31,7 +33,8 @@ class MessageBoxAnswerer : public QObject {
 // Records every caption a panel shows, and may act on each.
 class StatusRecorder : public QObject {
  public:
-  explicit StatusRecorder(TPanel* panel, std::function<void(const QString&)> onCaption = {});
+  explicit StatusRecorder(wirdel::ui::TPanel* panel,
+                          std::function<void(const QString&)> onCaption = {});
   QStringList captions;
 };
 
@@ -69,7 +72,7 @@ class DataFolder {
   std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
 
  private:
-  TempDir folder_;
+  wirdel::testing::TempDir folder_;
   QByteArray previousDataFolders_;
 };
 

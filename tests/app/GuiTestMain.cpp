@@ -6,6 +6,8 @@
 
 #include "TempDir.h"
 
+using namespace wirdel::testing;
+
 int main(int argc, char** argv) {
   // Without a display Qt would abort; the tests need none.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -12,6 +12,8 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::testing;
+
 namespace fs = std::filesystem;
 
 namespace {

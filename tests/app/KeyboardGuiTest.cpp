@@ -9,6 +9,8 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::testing;
+
 namespace {
 
 // On KotBoard the A at (0, 3) comes first, but only the A at (4, 3) has an S beside it.

@@ -20,6 +20,8 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
+using namespace wirdel::testing;
+
 namespace {
 
 constexpr int Games = 1000;

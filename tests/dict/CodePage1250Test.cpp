@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace wirdel::dict;
+
 namespace {
 
 // glibc's converter is the independent authority on the code page.

@@ -10,6 +10,9 @@
 #include "TempDir.h"
 #include "TestHosts.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
 namespace {
 
 const std::string SortingStatus = "Trwa sortowanie s\xB3ownika";

@@ -8,6 +8,9 @@
 #include "CodePage1250.h"
 #include "Reencode.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
 namespace {
 
 std::optional<std::string> WordOf(const std::string& text, ListEncoding encoding,

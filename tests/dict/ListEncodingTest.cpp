@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace wirdel::dict;
+
 namespace {
 
 std::span<const unsigned char> BytesOf(const std::string& text) {

@@ -18,6 +18,9 @@
 #include "TempDir.h"
 #include "TestHosts.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::testing;
+
 namespace {
 
 struct Line {

@@ -9,6 +9,8 @@
 
 #include "CodePage1250.h"
 
+using namespace wirdel::dict;
+
 namespace {
 
 std::string Upper(std::string word) {

@@ -7,6 +7,8 @@
 
 #include "LetterPool.h"
 
+using namespace wirdel::game;
+
 namespace {
 
 struct FakeSquare : SquareView {

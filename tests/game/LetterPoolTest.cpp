@@ -4,6 +4,8 @@
 
 #include <map>
 
+using namespace wirdel::game;
+
 TEST(LetterPool, HoldsTheTilesOfEachLetter) {
   ASSERT_EQ(LetterPool.size(), 94u);
   std::map<unsigned char, int> counts;

@@ -4,6 +4,8 @@
 #include "IntegerText.h"
 #include "SpokenTexts.h"
 
+using namespace wirdel::game;
+
 TEST(ClockText, MinutesAndTwoDigitSeconds) {
   const std::pair<int, const char*> cases[] = {{300, "5:00"}, {299, "4:59"}, {69, "1:09"},
                                                {60, "1:00"},  {9, "0:09"},   {0, "0:00"}};

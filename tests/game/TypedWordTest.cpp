@@ -8,6 +8,9 @@
 
 #include "TestBoards.h"
 
+using namespace wirdel::game;
+using namespace wirdel::testing;
+
 namespace {
 
 // A at squares 0 and 4, B at 3 beside the second A only, C below the first A.

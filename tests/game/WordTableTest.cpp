@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace wirdel::game;
+
 namespace {
 
 struct FakeGrid : StringGrid {

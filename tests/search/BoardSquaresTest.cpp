@@ -4,6 +4,9 @@
 
 #include <random>
 
+using namespace wirdel::game;
+using namespace wirdel::search;
+
 namespace {
 
 // The whole-set operations against the square-by-square neighbour table.

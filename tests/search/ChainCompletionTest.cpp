@@ -7,6 +7,9 @@
 #include <random>
 #include <utility>
 
+using namespace wirdel::game;
+using namespace wirdel::search;
+
 namespace {
 
 // The plain question, without any pruning: tries every move, remembering each state's answer.

@@ -7,6 +7,8 @@
 #include "TestBoards.h"
 #include "TestHosts.h"
 
+using namespace wirdel::testing;
+
 namespace {
 
 std::vector<std::string> CandidatesOf(std::string_view board, int maxWordLength) {

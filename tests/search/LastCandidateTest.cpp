@@ -5,6 +5,9 @@
 #include "TestBoards.h"
 #include "TestHosts.h"
 
+using namespace wirdel::search;
+using namespace wirdel::testing;
+
 namespace {
 
 // The last candidate found the obvious way, for lengths the literal search cannot

@@ -20,6 +20,11 @@
 #include "TestHosts.h"
 #include "WordSearch.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::game;
+using namespace wirdel::search;
+using namespace wirdel::testing;
+
 namespace {
 
 // Texts a walk on `board` spells, some with their last letter changed, so that a word list holds

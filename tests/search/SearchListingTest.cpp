@@ -5,6 +5,9 @@
 #include "MemoryGrid.h"
 #include "WordTable.h"
 
+using namespace wirdel::game;
+using namespace wirdel::search;
+
 namespace {
 
 using Row = std::vector<std::string>;

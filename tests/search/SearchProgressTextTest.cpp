@@ -5,6 +5,8 @@
 #include <clocale>
 #include <string>
 
+using namespace wirdel::search;
+
 namespace {
 
 const std::string Prefix = "Wyszukiwanie s\xB3\xF3w: ";

@@ -11,6 +11,11 @@
 #include "TestBoards.h"
 #include "TestHosts.h"
 
+using namespace wirdel::dict;
+using namespace wirdel::game;
+using namespace wirdel::search;
+using namespace wirdel::testing;
+
 namespace {
 
 using Search = BoardSearchResult (*)(const BoardLetters&, int, const WordList&, LongWorkHost&);

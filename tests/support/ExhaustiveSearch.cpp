@@ -4,12 +4,20 @@
 
 #include "SearchProgressText.h"
 
+namespace wirdel::testing {
+
+using dict::LongWorkHost;
+using game::BoardLetters;
+using game::BoardSize;
+using search::BoardSearchResult;
+using search::ListedWord;
+
 namespace {
 
 // Shows the progress text for `value` and pumps events once; false when the host asks the
 // search to stop.
 bool ReportSearchProgress(float value, LongWorkHost& host) {
-  host.ShowStatus(SearchProgressText(value));
+  host.ShowStatus(search::SearchProgressText(value));
   host.PumpEvents();
   return !host.StopRequested();
 }
@@ -20,8 +28,8 @@ class ChainEnumeration {
       : letters_(letters), maxWordLength_(maxWordLength), host_(host) {}
 
   CandidateList Run() {
-    for (int square = 0; square < SquareCount && !result_.stopped; ++square) {
-      result_.progress.base = StartSquareProgressBase(square);
+    for (int square = 0; square < game::SquareCount && !result_.stopped; ++square) {
+      result_.progress.base = search::StartSquareProgressBase(square);
       SearchPaths(square / BoardSize, square % BoardSize, maxWordLength_, "");
     }
     return std::move(result_);
@@ -31,7 +39,7 @@ class ChainEnumeration {
   void SearchPaths(int row, int col, int depth, std::string prefix) {
     if (row < 0 || row >= BoardSize || col < 0 || col >= BoardSize) return;
     const int square = row * BoardSize + col;
-    if (path_.visited & SquareBit(square)) return;
+    if (path_.visited & search::SquareBit(square)) return;
     prefix += letters_[square];
     path_.Push(square);
     if (depth <= 1) {
@@ -47,13 +55,13 @@ class ChainEnumeration {
   }
 
   void ShowProgressBefore(int depth, int position) {
-    ProgressPosition& progress = result_.progress;
+    search::ProgressPosition& progress = result_.progress;
     float value;
     if (depth == maxWordLength_) {
-      progress.step = FirstLevelProgressStep(position);
+      progress.step = search::FirstLevelProgressStep(position);
       value = progress.base + progress.step;
     } else if (depth == maxWordLength_ - 1) {
-      value = progress.base + progress.step + SecondLevelProgressStep(position);
+      value = progress.base + progress.step + search::SecondLevelProgressStep(position);
     } else {
       return;
     }
@@ -74,7 +82,7 @@ class ChainEnumeration {
   // Candidates are upper case, so the list's case-insensitive test is equality.
   void Add(const std::string& text) {
     present_.insert(text);
-    BoardPath beginning = path_;
+    search::BoardPath beginning = path_;
     while (beginning.length > int(text.size())) beginning.Pop();
     result_.candidates.push_back({text, beginning});
   }
@@ -82,7 +90,7 @@ class ChainEnumeration {
   const BoardLetters& letters_;
   const int maxWordLength_;
   LongWorkHost& host_;
-  BoardPath path_;
+  search::BoardPath path_;
   CandidateList result_;
   std::unordered_set<std::string> present_;
 };
@@ -94,7 +102,8 @@ CandidateList EnumerateCandidates(const BoardLetters& letters, int maxWordLength
   return ChainEnumeration(letters, maxWordLength, host).Run();
 }
 
-BoardSearchResult CheckCandidates(const CandidateList& enumeration, const WordList& dictionary) {
+BoardSearchResult CheckCandidates(const CandidateList& enumeration,
+                                  const dict::WordList& dictionary) {
   BoardSearchResult result;
   result.stopped = enumeration.stopped;
   result.progress = enumeration.progress;
@@ -109,7 +118,7 @@ BoardSearchResult CheckCandidates(const CandidateList& enumeration, const WordLi
 }
 
 BoardSearchResult SearchWordsExhaustively(const BoardLetters& letters, int maxWordLength,
-                                          const WordList& dictionary, LongWorkHost& host) {
+                                          const dict::WordList& dictionary, LongWorkHost& host) {
   return CheckCandidates(EnumerateCandidates(letters, maxWordLength, host), dictionary);
 }
 
@@ -119,3 +128,5 @@ std::vector<std::string> TextsOf(const std::vector<ListedWord>& words) {
   for (const ListedWord& word : words) texts.push_back(word.text);
   return texts;
 }
+
+}  // namespace wirdel::testing

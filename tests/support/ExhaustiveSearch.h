@@ -14,21 +14,28 @@
 #include "LongWorkHost.h"
 #include "WordList.h"
 
+namespace wirdel::testing {
+
 struct CandidateList {
   // Each candidate with the beginning of the chain that first gave it.
-  std::vector<ListedWord> candidates;
+  std::vector<search::ListedWord> candidates;
   bool stopped = false;
-  ProgressPosition progress;
+  search::ProgressPosition progress;
 };
 
-CandidateList EnumerateCandidates(const BoardLetters& letters, int maxWordLength,
-                                  LongWorkHost& host);
+CandidateList EnumerateCandidates(const game::BoardLetters& letters, int maxWordLength,
+                                  dict::LongWorkHost& host);
 
 // Looks every candidate up in order, as the game does once the chains are enumerated.
-BoardSearchResult CheckCandidates(const CandidateList& enumeration, const WordList& dictionary);
+search::BoardSearchResult CheckCandidates(const CandidateList& enumeration,
+                                          const dict::WordList& dictionary);
 
-BoardSearchResult SearchWordsExhaustively(const BoardLetters& letters, int maxWordLength,
-                                          const WordList& dictionary, LongWorkHost& host);
+search::BoardSearchResult SearchWordsExhaustively(const game::BoardLetters& letters,
+                                                  int maxWordLength,
+                                                  const dict::WordList& dictionary,
+                                                  dict::LongWorkHost& host);
 
 // The texts alone, in order.
-std::vector<std::string> TextsOf(const std::vector<ListedWord>& words);
+std::vector<std::string> TextsOf(const std::vector<search::ListedWord>& words);
+
+}  // namespace wirdel::testing

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+namespace wirdel::testing {
+
 // The descriptor the next open gets.
 inline int NextFreeDescriptor() {
   const int probe = open("/dev/null", O_RDONLY);
@@ -20,3 +22,5 @@ inline bool MakeReadsFail(int handle, const std::filesystem::path& directory) {
   close(replacement);
   return swapped;
 }
+
+}  // namespace wirdel::testing

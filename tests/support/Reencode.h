@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace wirdel::testing {
+
 // `from` and `to` are iconv names such as "UTF-8", "WINDOWS-1250" or "ISO-8859-2"; none when the
 // text has a character `to` lacks, or is not valid in `from`.
 inline std::optional<std::string> Reencode(const std::string& text, const char* from,
@@ -24,3 +26,5 @@ inline std::optional<std::string> Reencode(const std::string& text, const char* 
   out.resize(out.size() - outLeft);
   return out;
 }
+
+}  // namespace wirdel::testing

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace wirdel::testing {
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "wirdel-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -32,3 +34,5 @@ std::string RepeatedLines(const std::string& line, int count) {
   for (int i = 0; i < count; ++i) text += line;
   return text;
 }
+
+}  // namespace wirdel::testing

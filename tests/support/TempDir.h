@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace wirdel::testing {
+
 class TempDir {
  public:
   TempDir();
@@ -22,3 +24,5 @@ class TempDir {
 
 // `line` written `count` times: a file of many lines for a test.
 std::string RepeatedLines(const std::string& line, int count);
+
+}  // namespace wirdel::testing

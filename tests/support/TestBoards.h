@@ -14,10 +14,12 @@
 #include "TileDraw.h"
 #include "WordList.h"
 
+namespace wirdel::testing {
+
 // `rowMajor` holds one Windows-1250 letter per square.
-inline BoardLetters BoardOf(std::string_view rowMajor) {
-  BoardLetters board;
-  for (int square = 0; square < SquareCount; ++square)
+inline game::BoardLetters BoardOf(std::string_view rowMajor) {
+  game::BoardLetters board;
+  for (int square = 0; square < game::SquareCount; ++square)
     board[square] = std::string(1, rowMajor[square]);
   return board;
 }
@@ -27,16 +29,16 @@ class PoolBoards {
  public:
   explicit PoolBoards(std::uint32_t seed) { random_.Seed(seed); }
 
-  BoardLetters Next() {
-    const PoolTiles tiles = DrawPoolTiles(random_);
-    BoardLetters board;
+  game::BoardLetters Next() {
+    const game::PoolTiles tiles = game::DrawPoolTiles(random_);
+    game::BoardLetters board;
     for (std::size_t square = 0; square < tiles.size(); ++square)
-      board[square] = std::string(1, LetterPool[tiles[square]]);
+      board[square] = std::string(1, game::LetterPool[tiles[square]]);
     return board;
   }
 
  private:
-  LcgRandom random_;
+  game::LcgRandom random_;
 };
 
 // Boards of few letters, where texts repeat most and the search has the most to prove: the one
@@ -44,26 +46,28 @@ class PoolBoards {
 // benchmark times them and the tests pin their results.
 struct FewLetterBoards {
   std::string_view letters;
-  std::vector<BoardLetters> boards;
+  std::vector<game::BoardLetters> boards;
 };
 
 inline std::vector<FewLetterBoards> BoardsOfFewLetters() {
-  std::vector<FewLetterBoards> sets = {{"A", {BoardOf(std::string(SquareCount, 'A'))}}};
+  std::vector<FewLetterBoards> sets = {{"A", {BoardOf(std::string(game::SquareCount, 'A'))}}};
   std::mt19937 random(7);
   for (std::string_view letters : {"AB", "ABC"}) {
     FewLetterBoards& set = sets.emplace_back(FewLetterBoards{letters, {}});
     for (int n = 0; n < 5; ++n) {
       std::string squares;
-      while (squares.size() < SquareCount) squares += letters[random() % letters.size()];
+      while (squares.size() < game::SquareCount) squares += letters[random() % letters.size()];
       set.boards.push_back(BoardOf(squares));
     }
   }
   return sets;
 }
 
-inline WordList SortedWords(const std::vector<std::string>& words) {
-  WordList list;
+inline dict::WordList SortedWords(const std::vector<std::string>& words) {
+  dict::WordList list;
   for (const std::string& word : words) list.AddUpperCase(word);
   list.Sort();
   return list;
 }
+
+}  // namespace wirdel::testing

@@ -9,7 +9,9 @@
 
 #include "LongWorkHost.h"
 
-class RecordingHost : public LongWorkHost {
+namespace wirdel::testing {
+
+class RecordingHost : public dict::LongWorkHost {
  public:
   // What `events` holds for each pump.
   static inline const std::string Pump = "<pump>";
@@ -37,9 +39,11 @@ class RecordingHost : public LongWorkHost {
   std::function<void(int)> onPump;
 };
 
-class SilentHost : public LongWorkHost {
+class SilentHost : public dict::LongWorkHost {
  public:
   void ShowStatus(const std::string&) override {}
   void PumpEvents() override {}
   bool StopRequested() const override { return false; }
 };
+
+}  // namespace wirdel::testing
