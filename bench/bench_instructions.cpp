@@ -18,7 +18,7 @@
 using namespace wirdel::dict;
 using namespace wirdel::game;
 using namespace wirdel::search;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -17,7 +17,7 @@
 #include "TestHosts.h"
 #include "UnitMain.h"
 
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "TestHosts.h"
 
 using namespace wirdel::dict;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "ArgumentBytes.h"
 
+#include "Utf8Sequence.h"
+
 namespace wirdel::app {
 
 namespace {
@@ -14,37 +16,15 @@ bool IsEscapedByte(const QString& text, qsizetype at) {
          (at == 0 || !text[at - 1].isHighSurrogate());
 }
 
-// The length of the valid UTF-8 sequence at `at` (RFC 3629: no overlong forms, no surrogates,
-// nothing above U+10FFFF), or 0 when the byte there begins none.
+// The length of the valid UTF-8 sequence at `at`, by the same reading a word list's lines get, or
+// 0 when the byte there begins none.
 qsizetype ValidSequenceLength(const QByteArray& bytes, qsizetype at) {
-  const auto byte = [&bytes](qsizetype index) {
-    return index < bytes.size() ? static_cast<unsigned char>(bytes[index]) : 0u;
-  };
-  const unsigned lead = byte(at);
-  if (lead < 0x80) return 1;
-  qsizetype length = 0;
-  // The range the second byte may take; the later ones are always 0x80-0xBF.
-  unsigned low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  for (qsizetype next = 1; next < length; ++next) {
-    const unsigned continuation = byte(at + next);
-    if (continuation < low || continuation > high) return 0;
-    low = 0x80;
-    high = 0xBF;
-  }
-  return length;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
+  if (*data < 0x80) return 1;
+  const dict::Utf8Sequence sequence =
+      dict::ReadUtf8Sequence({data, static_cast<std::size_t>(bytes.size() - at)});
+  return sequence.kind == dict::Utf8Sequence::Kind::Valid ? static_cast<qsizetype>(sequence.length)
+                                                          : 0;
 }
 
 }  // namespace

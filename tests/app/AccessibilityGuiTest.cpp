@@ -11,7 +11,7 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "WindowFixture.h"
 
 using namespace wirdel::app;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TPanel.h"
 
 using namespace wirdel::ui;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 MessageBoxAnswerer::MessageBoxAnswerer() {
   poll_.setInterval(5);

@@ -72,7 +72,7 @@ class DataFolder {
   std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
 
  private:
-  wirdel::testing::TempDir folder_;
+  wirdel::support::TempDir folder_;
   QByteArray previousDataFolders_;
 };
 

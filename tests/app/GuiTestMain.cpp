@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 int main(int argc, char** argv) {
   // Without a display Qt would abort; the tests need none.

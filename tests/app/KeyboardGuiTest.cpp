@@ -9,7 +9,7 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

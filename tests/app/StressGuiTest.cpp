@@ -20,7 +20,7 @@
 #include "TempDir.h"
 #include "WindowFixture.h"
 
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

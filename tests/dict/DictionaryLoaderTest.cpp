@@ -11,7 +11,7 @@
 #include "TestHosts.h"
 
 using namespace wirdel::dict;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Reencode.h"
 
 using namespace wirdel::dict;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TestBoards.h"
 
 using namespace wirdel::game;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "TestBoards.h"
 #include "TestHosts.h"
 
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

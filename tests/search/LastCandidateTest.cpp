@@ -6,7 +6,7 @@
 #include "TestHosts.h"
 
 using namespace wirdel::search;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

@@ -23,7 +23,7 @@
 using namespace wirdel::dict;
 using namespace wirdel::game;
 using namespace wirdel::search;
-using namespace wirdel::testing;
+using namespace wirdel::support;
 
 namespace {
 

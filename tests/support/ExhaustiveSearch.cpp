@@ -4,7 +4,7 @@
 
 #include "SearchProgressText.h"
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 using dict::LongWorkHost;
 using game::BoardLetters;
@@ -129,4 +129,4 @@ std::vector<std::string> TextsOf(const std::vector<ListedWord>& words) {
   return texts;
 }
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

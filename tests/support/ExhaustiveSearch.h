@@ -14,7 +14,7 @@
 #include "LongWorkHost.h"
 #include "WordList.h"
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 struct CandidateList {
   // Each candidate with the beginning of the chain that first gave it.
@@ -38,4 +38,4 @@ search::BoardSearchResult SearchWordsExhaustively(const game::BoardLetters& lett
 // The texts alone, in order.
 std::vector<std::string> TextsOf(const std::vector<search::ListedWord>& words);
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

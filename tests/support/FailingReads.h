@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 // The descriptor the next open gets.
 inline int NextFreeDescriptor() {
@@ -23,4 +23,4 @@ inline bool MakeReadsFail(int handle, const std::filesystem::path& directory) {
   return swapped;
 }
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 // `from` and `to` are iconv names such as "UTF-8", "WINDOWS-1250" or "ISO-8859-2"; none when the
 // text has a character `to` lacks, or is not valid in `from`.
@@ -27,4 +27,4 @@ inline std::optional<std::string> Reencode(const std::string& text, const char* 
   return out;
 }
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

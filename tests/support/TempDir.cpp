@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "wirdel-test-XXXXXX").string();
@@ -35,4 +35,4 @@ std::string RepeatedLines(const std::string& line, int count) {
   return text;
 }
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

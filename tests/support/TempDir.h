@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 class TempDir {
  public:
@@ -25,4 +25,4 @@ class TempDir {
 // `line` written `count` times: a file of many lines for a test.
 std::string RepeatedLines(const std::string& line, int count);
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

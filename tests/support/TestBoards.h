@@ -14,7 +14,7 @@
 #include "TileDraw.h"
 #include "WordList.h"
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 // `rowMajor` holds one Windows-1250 letter per square.
 inline game::BoardLetters BoardOf(std::string_view rowMajor) {
@@ -70,4 +70,4 @@ inline dict::WordList SortedWords(const std::vector<std::string>& words) {
   return list;
 }
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support

@@ -9,7 +9,7 @@
 
 #include "LongWorkHost.h"
 
-namespace wirdel::testing {
+namespace wirdel::support {
 
 class RecordingHost : public dict::LongWorkHost {
  public:
@@ -46,4 +46,4 @@ class SilentHost : public dict::LongWorkHost {
   bool StopRequested() const override { return false; }
 };
 
-}  // namespace wirdel::testing
+}  // namespace wirdel::support
