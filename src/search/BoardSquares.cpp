@@ -6,33 +6,6 @@ namespace wirdel::search {
 
 using game::BoardSize;
 
-namespace {
-
-constexpr SquareSet FirstColumn = [] {
-  SquareSet column = 0;
-  for (int row = 0; row < BoardSize; ++row) column |= SquareBit(row * BoardSize);
-  return column;
-}();
-constexpr SquareSet NotFirstColumn = AllSquares & ~FirstColumn;
-constexpr SquareSet NotLastColumn = AllSquares & ~(FirstColumn << (BoardSize - 1));
-
-// The set moved one square in each of the eight directions, dropping what would
-// wrap round to the other edge: square by square neighbour tests, a board at a time.
-template <class Use>
-void ForEachShift(SquareSet squares, Use use) {
-  constexpr int Row = BoardSize;
-  use((squares << 1) & NotFirstColumn);
-  use((squares >> 1) & NotLastColumn);
-  use((squares << Row) & AllSquares);
-  use(squares >> Row);
-  use((squares << (Row + 1)) & NotFirstColumn);
-  use((squares << (Row - 1)) & NotLastColumn);
-  use((squares >> (Row - 1)) & NotFirstColumn);
-  use((squares >> (Row + 1)) & NotLastColumn);
-}
-
-}  // namespace
-
 SquareSet SquaresAround(SquareSet squares) {
   SquareSet around = 0;
   ForEachShift(squares, [&](SquareSet shifted) { around |= shifted; });
@@ -76,10 +49,27 @@ SquareSet SquaresThatMaySplit(SquareSet region) {
   return region & (oppositeSidesOnly | (sides & loneCorner) | twoLoneCorners);
 }
 
+namespace {
+
+// The squares and every square next to one of them: the three squares of each row around a
+// square, and then the rows above and below, two cheap spreads instead of eight shifts.
+SquareSet WithSquaresAround(SquareSet squares) {
+  const SquareSet rows =
+      squares | ((squares << 1) & NotFirstColumn) | ((squares >> 1) & NotLastColumn);
+  return rows | ((rows << BoardSize) & AllSquares) | (rows >> BoardSize);
+}
+
+}  // namespace
+
+// Grows a step at a time, and stops as soon as nothing is left to reach: on most boards
+// the free squares hang together and the last step would find nothing new.
 SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
   SquareSet reached = seeds & within;
-  for (SquareSet grown = reached; (grown = (reached | SquaresAround(reached)) & within) != reached;)
+  for (SquareSet grown = reached; reached != within;) {
+    grown = WithSquaresAround(reached) & within;
+    if (grown == reached) break;
     reached = grown;
+  }
   return reached;
 }
 

@@ -48,6 +48,29 @@ inline SquareSet Neighbours(int square) {
   return NeighbourTable[square];
 }
 
+constexpr SquareSet FirstColumn = [] {
+  SquareSet column = 0;
+  for (int row = 0; row < game::BoardSize; ++row) column |= SquareBit(row * game::BoardSize);
+  return column;
+}();
+constexpr SquareSet NotFirstColumn = AllSquares & ~FirstColumn;
+constexpr SquareSet NotLastColumn = AllSquares & ~(FirstColumn << (game::BoardSize - 1));
+
+// The set moved one square in each of the eight directions, dropping what would
+// wrap round to the other edge: square by square neighbour tests, a board at a time.
+template <class Use>
+void ForEachShift(SquareSet squares, Use use) {
+  constexpr int Row = game::BoardSize;
+  use((squares << 1) & NotFirstColumn);
+  use((squares >> 1) & NotLastColumn);
+  use((squares << Row) & AllSquares);
+  use(squares >> Row);
+  use((squares << (Row + 1)) & NotFirstColumn);
+  use((squares << (Row - 1)) & NotLastColumn);
+  use((squares >> (Row - 1)) & NotFirstColumn);
+  use((squares >> (Row + 1)) & NotLastColumn);
+}
+
 // The squares next to some square of `squares` (and so possibly of `squares` too).
 SquareSet SquaresAround(SquareSet squares);
 // The squares with at least two neighbours among `squares`.

@@ -1,5 +1,7 @@
 #include "ChainCompletion.h"
 
+#include "NeighbourCounts.h"
+
 namespace wirdel::search {
 
 namespace {
@@ -23,26 +25,32 @@ int MovesByUrgency(int end, SquareSet free, int (&moves)[8]) {
   return count;
 }
 
-// The first move MovesByUrgency would give, or -1 when there is none.
-int MostUrgentMove(int end, SquareSet free) {
-  int move = -1;
-  int fewest = 9;
-  for (SquareSet next = Neighbours(end) & free; next != 0; next &= next - 1) {
-    const int square = LowestSquare(next);
-    const int ways = SquaresIn(Neighbours(square) & free);
-    if (ways < fewest) {
-      move = square;
-      fewest = ways;
-    }
-  }
-  return move;
+// Corners, then the other squares of the edge: with as few onward moves as the others, they
+// are the ones a walk most easily leaves behind.
+SquareSet EdgeFirst(SquareSet squares) {
+  constexpr SquareSet Corners = SquareBit(0) | SquareBit(game::BoardSize - 1) |
+                                SquareBit(game::SquareCount - game::BoardSize) |
+                                SquareBit(game::SquareCount - 1);
+  constexpr SquareSet Edge =
+      FirstColumn | (FirstColumn << (game::BoardSize - 1)) |
+      ((SquareBit(game::BoardSize) - 1) * (1 + SquareBit(game::SquareCount - game::BoardSize)));
+  if ((squares & Corners) != 0) return squares & Corners;
+  if ((squares & Edge) != 0) return squares & Edge;
+  return squares;
 }
 
+// One walk by the moves MovesByUrgency tries first, except that a square with no way on is
+// taken only as the last: it usually proves a completable path at once.
 bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
+  SquareSet free = AllSquares & ~visited;
+  NeighbourCounts onward(free);
   for (; remaining > 0; --remaining) {
-    end = MostUrgentMove(end, AllSquares & ~visited);
-    if (end < 0) return false;
-    visited |= SquareBit(end);
+    SquareSet moves = Neighbours(end) & free;
+    if (remaining > 1) moves &= ~onward.WithNone(moves);
+    if (moves == 0) return false;
+    end = LowestSquare(EdgeFirst(onward.Fewest(moves)));
+    free &= ~SquareBit(end);
+    onward.Remove(end);
   }
   return true;
 }
