@@ -62,18 +62,20 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
   return true;
 }
 
-// Sorts the found words into the order they are listed: by the first chain each word's path
-// grows into, longer words first within a chain. When neither path begins the other, their
-// chains part where the paths do; when one does, the longer is on the same chain if the
-// shorter's first chain goes through it, else on a later one.
+// The words are found in walk order, each before the words its path begins, and the listing
+// keeps that order but for one thing: a word comes after the longer words that lie on its first
+// chain, the longest first. Those come right after it, each beginning with the one before, as a
+// found path leaving that chain lower down would grow into a lower chain; the next found word
+// that leaves the chain does so higher up and is listed later.
 std::vector<ListedWord> BoardWords::TakeInListingOrder() {
-  std::sort(found_.begin(), found_.end(), [&](const ListedWord& a, const ListedWord& b) {
-    const BoardPath& p = a.path;
-    const BoardPath& q = b.path;
-    if (Begins(p, q)) return !completion_.FirstChainGoesThrough(p, q);
-    if (Begins(q, p)) return completion_.FirstChainGoesThrough(q, p);
-    return StartsBelow(p, q, std::min(p.length, q.length));
-  });
+  for (auto first = found_.begin(); first != found_.end();) {
+    auto last = first + 1;
+    while (last != found_.end() && Begins((last - 1)->path, last->path) &&
+           completion_.FirstChainGoesThrough((last - 1)->path, last->path))
+      ++last;
+    std::reverse(first, last);
+    first = last;
+  }
   return std::move(found_);
 }
 
