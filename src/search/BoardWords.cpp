@@ -29,10 +29,9 @@ void BoardWords::CollectFrom(int square) {
 // path going on from it along.
 void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
-      !seen_.contains(text)) {
+      !found_.Contains(text)) {
     if (!completion_.CanComplete(path)) return;
-    seen_.insert(text);
-    found_.push_back({text, path});
+    found_.Add({text, path});
   }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
@@ -56,7 +55,7 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
     const std::string_view word = dictionary_[entry];
     const int length = int(word.size());
     if (length >= shortestCandidate_ && length <= completion_.ChainLength() &&
-        !seen_.contains(word))
+        !found_.Contains(word))
       return false;
   }
   return true;
@@ -68,15 +67,16 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
 // found path leaving that chain lower down would grow into a lower chain; the next found word
 // that leaves the chain does so higher up and is listed later.
 std::vector<ListedWord> BoardWords::TakeInListingOrder() {
-  for (auto first = found_.begin(); first != found_.end();) {
+  std::vector<ListedWord> words = found_.Take();
+  for (auto first = words.begin(); first != words.end();) {
     auto last = first + 1;
-    while (last != found_.end() && Begins((last - 1)->path, last->path) &&
+    while (last != words.end() && Begins((last - 1)->path, last->path) &&
            completion_.FirstChainGoesThrough((last - 1)->path, last->path))
       ++last;
     std::reverse(first, last);
     first = last;
   }
-  return std::move(found_);
+  return words;
 }
 
 }  // namespace wirdel::search
