@@ -49,30 +49,6 @@ SquareSet SquaresThatMaySplit(SquareSet region) {
   return region & (oppositeSidesOnly | (sides & loneCorner) | twoLoneCorners);
 }
 
-namespace {
-
-// The squares and every square next to one of them: the three squares of each row around a
-// square, and then the rows above and below, two cheap spreads instead of eight shifts.
-SquareSet WithSquaresAround(SquareSet squares) {
-  const SquareSet rows =
-      squares | ((squares << 1) & NotFirstColumn) | ((squares >> 1) & NotLastColumn);
-  return rows | ((rows << BoardSize) & AllSquares) | (rows >> BoardSize);
-}
-
-}  // namespace
-
-// Grows a step at a time, and stops as soon as nothing is left to reach: on most boards
-// the free squares hang together and the last step would find nothing new.
-SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
-  SquareSet reached = seeds & within;
-  for (SquareSet grown = reached; reached != within;) {
-    grown = WithSquaresAround(reached) & within;
-    if (grown == reached) break;
-    reached = grown;
-  }
-  return reached;
-}
-
 SquareLetters SquareLettersOf(const game::BoardLetters& letters) {
   SquareLetters result{};
   for (int square = 0; square < game::SquareCount; ++square) {

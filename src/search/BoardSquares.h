@@ -78,8 +78,27 @@ SquareSet SquaresWithTwoNeighboursIn(SquareSet squares);
 // The squares of `region` whose neighbours in `region` do not all hang together around them:
 // only such a square, taken out, can split `region` in two or more parts.
 SquareSet SquaresThatMaySplit(SquareSet region);
-// The squares of `within` reachable from `seeds` through squares of `within`.
-SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
+// The squares and every square next to one of them: the three squares of each row around a
+// square, and then the rows above and below, two cheap spreads instead of eight shifts.
+inline SquareSet WithSquaresAround(SquareSet squares) {
+  const SquareSet rows =
+      squares | ((squares << 1) & NotFirstColumn) | ((squares >> 1) & NotLastColumn);
+  return (rows | (rows << game::BoardSize) | (rows >> game::BoardSize)) & AllSquares;
+}
+
+// The squares of `within` reachable from `seeds` through squares of `within`. Grows a step at a
+// time, and stops as soon as nothing is left to reach: on most boards the free squares hang
+// together and the last step would find nothing new. Inline, as the chain proofs fill at
+// nearly every step.
+inline SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
+  SquareSet reached = seeds & within;
+  while (reached != within) {
+    const SquareSet grown = WithSquaresAround(reached) & within;
+    if (grown == reached) break;
+    reached = grown;
+  }
+  return reached;
+}
 
 // One letter byte per square.
 using SquareLetters = std::array<char, game::SquareCount>;
