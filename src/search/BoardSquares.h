@@ -48,6 +48,29 @@ inline SquareSet Neighbours(int square) {
   return NeighbourTable[square];
 }
 
+constexpr SquareSet FirstColumn = [] {
+  SquareSet column = 0;
+  for (int row = 0; row < game::BoardSize; ++row) column |= SquareBit(row * game::BoardSize);
+  return column;
+}();
+constexpr SquareSet NotFirstColumn = AllSquares & ~FirstColumn;
+constexpr SquareSet NotLastColumn = AllSquares & ~(FirstColumn << (game::BoardSize - 1));
+
+// The set moved one square in each of the eight directions, dropping what would
+// wrap round to the other edge: square by square neighbour tests, a board at a time.
+template <class Use>
+void ForEachShift(SquareSet squares, Use use) {
+  constexpr int Row = game::BoardSize;
+  use((squares << 1) & NotFirstColumn);
+  use((squares >> 1) & NotLastColumn);
+  use((squares << Row) & AllSquares);
+  use(squares >> Row);
+  use((squares << (Row + 1)) & NotFirstColumn);
+  use((squares << (Row - 1)) & NotLastColumn);
+  use((squares >> (Row - 1)) & NotFirstColumn);
+  use((squares >> (Row + 1)) & NotLastColumn);
+}
+
 // The squares next to some square of `squares` (and so possibly of `squares` too).
 SquareSet SquaresAround(SquareSet squares);
 // The squares with at least two neighbours among `squares`.
@@ -55,8 +78,27 @@ SquareSet SquaresWithTwoNeighboursIn(SquareSet squares);
 // The squares of `region` whose neighbours in `region` do not all hang together around them:
 // only such a square, taken out, can split `region` in two or more parts.
 SquareSet SquaresThatMaySplit(SquareSet region);
-// The squares of `within` reachable from `seeds` through squares of `within`.
-SquareSet ReachableSquares(SquareSet within, SquareSet seeds);
+// The squares and every square next to one of them: the three squares of each row around a
+// square, and then the rows above and below, two cheap spreads instead of eight shifts.
+inline SquareSet WithSquaresAround(SquareSet squares) {
+  const SquareSet rows =
+      squares | ((squares << 1) & NotFirstColumn) | ((squares >> 1) & NotLastColumn);
+  return (rows | (rows << game::BoardSize) | (rows >> game::BoardSize)) & AllSquares;
+}
+
+// The squares of `within` reachable from `seeds` through squares of `within`. Grows a step at a
+// time, and stops as soon as nothing is left to reach: on most boards the free squares hang
+// together and the last step would find nothing new. Inline, as the chain proofs fill at
+// nearly every step.
+inline SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
+  SquareSet reached = seeds & within;
+  while (reached != within) {
+    const SquareSet grown = WithSquaresAround(reached) & within;
+    if (grown == reached) break;
+    reached = grown;
+  }
+  return reached;
+}
 
 // One letter byte per square.
 using SquareLetters = std::array<char, game::SquareCount>;

@@ -29,10 +29,9 @@ void BoardWords::CollectFrom(int square) {
 // path going on from it along.
 void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
-      !seen_.contains(text)) {
+      !found_.Contains(text)) {
     if (!completion_.CanComplete(path)) return;
-    seen_.insert(text);
-    found_.push_back({text, path});
+    found_.Add({text, path});
   }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
@@ -56,25 +55,28 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
     const std::string_view word = dictionary_[entry];
     const int length = int(word.size());
     if (length >= shortestCandidate_ && length <= completion_.ChainLength() &&
-        !seen_.contains(word))
+        !found_.Contains(word))
       return false;
   }
   return true;
 }
 
-// Sorts the found words into the order they are listed: by the first chain each word's path
-// grows into, longer words first within a chain. When neither path begins the other, their
-// chains part where the paths do; when one does, the longer is on the same chain if the
-// shorter's first chain goes through it, else on a later one.
+// The words are found in walk order, each before the words its path begins, and the listing
+// keeps that order but for one thing: a word comes after the longer words that lie on its first
+// chain, the longest first. Those come right after it, each beginning with the one before, as a
+// found path leaving that chain lower down would grow into a lower chain; the next found word
+// that leaves the chain does so higher up and is listed later.
 std::vector<ListedWord> BoardWords::TakeInListingOrder() {
-  std::sort(found_.begin(), found_.end(), [&](const ListedWord& a, const ListedWord& b) {
-    const BoardPath& p = a.path;
-    const BoardPath& q = b.path;
-    if (Begins(p, q)) return !completion_.FirstChainGoesThrough(p, q);
-    if (Begins(q, p)) return completion_.FirstChainGoesThrough(q, p);
-    return StartsBelow(p, q, std::min(p.length, q.length));
-  });
-  return std::move(found_);
+  std::vector<ListedWord> words = found_.Take();
+  for (auto first = words.begin(); first != words.end();) {
+    auto last = first + 1;
+    while (last != words.end() && Begins((last - 1)->path, last->path) &&
+           completion_.FirstChainGoesThrough((last - 1)->path, last->path))
+      ++last;
+    std::reverse(first, last);
+    first = last;
+  }
+  return words;
 }
 
 }  // namespace wirdel::search

@@ -5,15 +5,14 @@
 // into, after the longer words of the same chain.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "BoardPath.h"
 #include "BoardSearchResult.h"
 #include "ChainCompletion.h"
+#include "FoundWords.h"
 #include "WordList.h"
 
 namespace wirdel::search {
@@ -33,22 +32,13 @@ class BoardWords {
   void Walk(BoardPath& path, std::string& text, dict::WordList::Range words);
   bool NothingLeftToFind(dict::WordList::Range words) const;
 
-  // Lets the found words be looked up by the dictionary's views without copies.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>()(text);
-    }
-  };
-
   const SquareLetters& letters_;
   const dict::WordList& dictionary_;
   ChainCompletion& completion_;
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
-  std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
   // Each word with the first path that spells it and grows into a chain.
-  std::vector<ListedWord> found_;
+  FoundWords found_;
 };
 
 }  // namespace wirdel::search

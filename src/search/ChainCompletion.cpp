@@ -1,48 +1,47 @@
 #include "ChainCompletion.h"
 
+#include "NeighbourCounts.h"
+
 namespace wirdel::search {
 
 namespace {
 
-// Fewest onward moves first: squares about to be cut off are taken while they
-// still can be, so the first try usually succeeds.
-int MovesByUrgency(int end, SquareSet free, int (&moves)[8]) {
-  int onward[8];
-  int count = 0;
-  for (SquareSet next = Neighbours(end) & free; next != 0; next &= next - 1) {
-    const int square = LowestSquare(next);
-    const int ways = SquaresIn(Neighbours(square) & free);
-    int at = count++;
-    for (; at > 0 && onward[at - 1] > ways; --at) {
-      moves[at] = moves[at - 1];
-      onward[at] = onward[at - 1];
-    }
-    moves[at] = square;
-    onward[at] = ways;
-  }
-  return count;
+// Corners, then the other squares of the edge: with as few onward moves as the others, they
+// are the ones a walk most easily leaves behind.
+SquareSet EdgeFirst(SquareSet squares) {
+  constexpr SquareSet Corners = SquareBit(0) | SquareBit(game::BoardSize - 1) |
+                                SquareBit(game::SquareCount - game::BoardSize) |
+                                SquareBit(game::SquareCount - 1);
+  constexpr SquareSet Edge =
+      FirstColumn | (FirstColumn << (game::BoardSize - 1)) |
+      ((SquareBit(game::BoardSize) - 1) * (1 + SquareBit(game::SquareCount - game::BoardSize)));
+  if ((squares & Corners) != 0) return squares & Corners;
+  if ((squares & Edge) != 0) return squares & Edge;
+  return squares;
 }
 
-// The first move MovesByUrgency would give, or -1 when there is none.
-int MostUrgentMove(int end, SquareSet free) {
-  int move = -1;
-  int fewest = 9;
-  for (SquareSet next = Neighbours(end) & free; next != 0; next &= next - 1) {
-    const int square = LowestSquare(next);
-    const int ways = SquaresIn(Neighbours(square) & free);
-    if (ways < fewest) {
-      move = square;
-      fewest = ways;
-    }
-  }
-  return move;
+// The moves from `end` worth trying: a square with no way on can only be the last.
+SquareSet UsefulMoves(int end, SquareSet free, const NeighbourCounts& onward, int remaining) {
+  const SquareSet moves = Neighbours(end) & free;
+  return remaining > 1 ? moves & ~onward.WithNone(moves) : moves;
 }
 
+// Fewest onward moves first: squares about to be cut off are taken while they still can be, so
+// the first try usually succeeds.
+int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
+  return LowestSquare(EdgeFirst(onward.Fewest(moves)));
+}
+
+// One walk by the most urgent moves, never a step back: it proves most completable paths at once.
 bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
+  SquareSet free = AllSquares & ~visited;
+  NeighbourCounts onward(free);
   for (; remaining > 0; --remaining) {
-    end = MostUrgentMove(end, AllSquares & ~visited);
-    if (end < 0) return false;
-    visited |= SquareBit(end);
+    const SquareSet moves = UsefulMoves(end, free, onward, remaining);
+    if (moves == 0) return false;
+    end = MostUrgentMove(moves, onward);
+    free &= ~SquareBit(end);
+    onward.Remove(end);
   }
   return true;
 }
@@ -111,18 +110,24 @@ bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
     memo_.Store(visited, end, true);
     return true;
   }
-  return Search(visited, end, remaining);
+  return Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
 }
 
-bool ChainCompletion::Search(SquareSet visited, int end, int remaining) {
+// `onward` counts the neighbours each square has among the free squares.
+bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
+                             const NeighbourCounts& onward) {
   if (remaining == 0) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   bool completable = false;
   if (!Hopeless(visited, end, remaining)) {
-    int moves[8];
-    const int count = MovesByUrgency(end, AllSquares & ~visited, moves);
-    for (int i = 0; i < count && !completable; ++i)
-      completable = Search(visited | SquareBit(moves[i]), moves[i], remaining - 1);
+    for (SquareSet moves = UsefulMoves(end, AllSquares & ~visited, onward, remaining);
+         moves != 0 && !completable;) {
+      const int move = MostUrgentMove(moves, onward);
+      moves &= ~SquareBit(move);
+      NeighbourCounts further = onward;
+      further.Remove(move);
+      completable = Search(visited | SquareBit(move), move, remaining - 1, further);
+    }
   }
   memo_.Store(visited, end, completable);
   return completable;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "BoardPath.h"
+#include "NeighbourCounts.h"
 #include "PathStateTable.h"
 
 namespace wirdel::search {
@@ -34,7 +35,7 @@ class ChainCompletion {
   static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 12;
 
   bool Completable(SquareSet visited, int end, int remaining);
-  bool Search(SquareSet visited, int end, int remaining);
+  bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
   PathStateTable memo_;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <string>
 
 using namespace wirdel::search;
@@ -19,6 +22,25 @@ TEST(SearchProgressText, ShowsTwoDecimalsAndAPercentSign) {
                {4.004f, "4.00"}, {99.996f, "100.00"},          {12.5f, "12.50"}};
   for (const auto& c : cases)
     EXPECT_EQ(SearchProgressText(c.value), Prefix + c.shown + "%") << c.value;
+}
+
+// Against the standard library's float formatting, over floats spread evenly by their bits from
+// 0 to 1000, and values exactly halfway between two hundredths, which round to the even one.
+TEST(SearchProgressText, RoundsAsTheStandardFormattingDoes) {
+  auto standard = [](float value) {
+    char digits[64];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2).ptr;
+    return Prefix + std::string(digits, end) + "%";
+  };
+  for (const float half : {0.125f, 0.375f, 0.625f, 2.125f, 50.375f, 99.875f})
+    ASSERT_EQ(SearchProgressText(half), standard(half)) << half;
+  const std::uint32_t first = std::bit_cast<std::uint32_t>(0.0f);
+  const std::uint32_t last = std::bit_cast<std::uint32_t>(1000.0f);
+  for (std::uint32_t bits = first; bits < last; bits += 4099) {
+    const float value = std::bit_cast<float>(bits);
+    ASSERT_EQ(SearchProgressText(value), standard(value)) << value;
+  }
 }
 
 // The window sets the C locale from the environment; a decimal comma there must

@@ -1,0 +1,40 @@
+// For every square at once, how many of its neighbours lie in a set of squares, held as the four
+// bit planes of a counter: a walk that picks the square with the fewest onward moves finds it in
+// a few word operations, and updates every count in one step when a square leaves the set.
+#pragma once
+
+#include "BoardSquares.h"
+
+namespace wirdel::search {
+
+class NeighbourCounts {
+ public:
+  explicit NeighbourCounts(SquareSet squares);
+
+  // `square` leaves the set: each of its neighbours has one neighbour fewer in it.
+  void Remove(int square) {
+    SquareSet borrow = Neighbours(square);
+    for (SquareSet& plane : planes_) {
+      plane ^= borrow;
+      borrow &= plane;
+    }
+  }
+  // The squares of `among` with no neighbour in the set.
+  SquareSet WithNone(SquareSet among) const {
+    return among & ~(planes_[0] | planes_[1] | planes_[2] | planes_[3]);
+  }
+  // The squares of `among` with the fewest neighbours in the set.
+  SquareSet Fewest(SquareSet among) const {
+    for (int plane = 3; plane >= 0; --plane) {
+      const SquareSet lower = among & ~planes_[plane];
+      if (lower != 0) among = lower;
+    }
+    return among;
+  }
+
+ private:
+  // planes_[k] holds bit k of each square's count (at most 8).
+  SquareSet planes_[4];
+};
+
+}  // namespace wirdel::search
