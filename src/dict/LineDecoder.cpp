@@ -77,11 +77,16 @@ std::optional<std::string_view> KeptUtf8(std::string_view text) {
 }
 
 // Windows-1250's byte for each code point below U+0800, where all but a few of its letters are;
-// 0 where it has none (U+0000 never comes from a sequence of two or more bytes).
+// 0 where it has none (U+0000 never comes from a sequence of two or more bytes). Made from the
+// code page's 128 upper bytes, the lowest first as UnicodeToCp1250 finds them, since every
+// program start makes it.
 const std::array<unsigned char, 0x800> Cp1250OfTwoByteCodePoints = [] {
   std::array<unsigned char, 0x800> bytes{};
-  for (char16_t codePoint = 0x80; codePoint < 0x800; ++codePoint)
-    bytes[codePoint] = UnicodeToCp1250(codePoint).value_or(0);
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const char16_t codePoint = Cp1250ToUnicode(static_cast<unsigned char>(byte));
+    if (codePoint >= 0x80 && codePoint < 0x800 && bytes[codePoint] == 0)
+      bytes[codePoint] = static_cast<unsigned char>(byte);
+  }
   return bytes;
 }();
 

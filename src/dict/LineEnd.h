@@ -41,20 +41,21 @@ inline std::size_t TextLengthByteByByte(std::span<const unsigned char> bytes) {
 }
 
 #if defined(__SSE2__)
+// One bit for each line-end byte among the sixteen at `at`.
+inline unsigned LineEndBitsOfSixteen(const unsigned char* at) {
+  const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\r')),
+                                                 _mm_cmpeq_epi8(sixteen, _mm_set1_epi8('\n'))),
+                                    _mm_cmpeq_epi8(sixteen, _mm_setzero_si128()));
+  return static_cast<unsigned>(_mm_movemask_epi8(ends));
+}
+
 // How many bytes at the front of `bytes` are text, before the first line-end byte: sixteen at a
 // time, as most lines of a word list end within their first sixteen bytes.
 inline std::size_t TextLength(std::span<const unsigned char> bytes) {
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i nul = _mm_setzero_si128();
   std::size_t length = 0;
   for (; length + 16 <= bytes.size(); length += 16) {
-    const __m128i sixteen =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + length));
-    const __m128i ends =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(sixteen, cr), _mm_cmpeq_epi8(sixteen, lf)),
-                     _mm_cmpeq_epi8(sixteen, nul));
-    if (const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends)))
+    if (const unsigned found = LineEndBitsOfSixteen(bytes.data() + length))
       return length + static_cast<std::size_t>(std::countr_zero(found));
   }
   return length + TextLengthByteByByte(bytes.subspan(length));
@@ -88,10 +89,10 @@ struct LineExtent {
   std::size_t consumed;
 };
 
-// The line at the front of `bytes` when they hold all of it and the byte after it, which alone
-// shows where its line end stops; none otherwise.
-inline std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> bytes) {
-  const std::size_t text = TextLength(bytes);
+// The line at the front of `bytes`, whose text is `text` bytes long, when they hold all of it and
+// the byte after it, which alone shows where its line end stops; none otherwise.
+inline std::optional<LineExtent> WholeLineWithText(std::span<const unsigned char> bytes,
+                                                   std::size_t text) {
   // Most lines end in one LF before a byte of text: bytes above CR are no line end.
   if (text + 1 < bytes.size() && bytes[text] == '\n' && bytes[text + 1] > '\r')
     return LineExtent{text, text + 1};
@@ -104,5 +105,49 @@ inline std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> byte
   }
   return std::nullopt;
 }
+
+// The line at the front of `bytes` when they hold all of it and the byte after it.
+inline std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> bytes) {
+  return WholeLineWithText(bytes, TextLength(bytes));
+}
+
+// Where the line ends are in a span of many lines. It marks them 64 bytes at a time, a bit a byte,
+// so that the end of each short line is a shift and a count of zeros away, and no line waits for
+// the search of the one before it.
+class LineEndFinder {
+ public:
+  explicit LineEndFinder(std::span<const unsigned char> bytes) : bytes_(bytes) { Mark(0); }
+
+  // The first line-end byte at `at` or after it, or the span's size when there is none. `at`
+  // never goes back from one call to the next.
+  std::size_t FirstAtOrAfter(std::size_t at) {
+    while (at < bytes_.size()) {
+      if (at - marked_ >= 64) Mark(at);
+      if (const std::uint64_t ahead = ends_ >> (at - marked_))
+        return at + static_cast<std::size_t>(std::countr_zero(ahead));
+      at = marked_ + 64;
+    }
+    return bytes_.size();
+  }
+
+ private:
+  void Mark(std::size_t from) {
+    marked_ = from;
+    ends_ = 0;
+#if defined(__SSE2__)
+    if (from + 64 <= bytes_.size()) {
+      for (std::size_t sixteen = 0; sixteen < 64; sixteen += 16)
+        ends_ |= std::uint64_t{LineEndBitsOfSixteen(bytes_.data() + from + sixteen)} << sixteen;
+      return;
+    }
+#endif
+    for (std::size_t at = from; at < bytes_.size() && at < from + 64; ++at)
+      if (LineEndBit(bytes_[at]) != 0) ends_ |= std::uint64_t{1} << (at - from);
+  }
+
+  std::span<const unsigned char> bytes_;
+  std::size_t marked_ = 0;
+  std::uint64_t ends_ = 0;  // bit i: the byte at marked_ + i ends a line
+};
 
 }  // namespace wirdel::dict

@@ -138,11 +138,12 @@ inline TFile::Line TFile::LineOf(std::span<const unsigned char> bytes, LineExten
 template <class Pass>
 TFile::Passed TFile::PassLines(std::size_t max, std::int64_t most, Pass pass) {
   const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
+  LineEndFinder ends(bytes);
   Passed passed;
   std::size_t at = 0;
   while (passed.lines < most) {
     const std::span<const unsigned char> ahead = bytes.subspan(at);
-    const std::optional<LineExtent> line = WholeLineIn(ahead);
+    const std::optional<LineExtent> line = WholeLineWithText(ahead, ends.FirstAtOrAfter(at) - at);
     if (!line || !pass(LineOf(ahead, *line, max).text)) break;
     ++passed.lines;
     at += line->consumed;

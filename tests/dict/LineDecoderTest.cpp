@@ -50,6 +50,19 @@ TEST(LineDecoder, DecodesEveryLetterAsIconvDoes) {
   }
 }
 
+// Every character of two bytes in UTF-8 becomes the code page's byte for it, or leaves the line
+// out when the code page has none.
+TEST(LineDecoder, DecodesEveryTwoByteCharacterAsTheCodePageHasIt) {
+  for (char16_t codePoint = 0x80; codePoint < 0x800; ++codePoint) {
+    const std::string utf8 = {static_cast<char>(0xC0 | codePoint >> 6),
+                              static_cast<char>(0x80 | (codePoint & 0x3F))};
+    const std::optional<unsigned char> byte = UnicodeToCp1250(codePoint);
+    EXPECT_EQ(WordOf("a" + utf8, ListEncoding::Utf8),
+              byte ? std::optional("a" + std::string(1, static_cast<char>(*byte))) : std::nullopt)
+        << static_cast<int>(codePoint);
+  }
+}
+
 const std::string Zet = "\xC5\xBC";  // ż
 
 struct DecodeCase {
