@@ -241,14 +241,11 @@ bool TFile::FetchHolds(std::int64_t offset) const {
 bool TFile::Fetch(std::int64_t offset) {
   fetched_.resize(FetchSize);
   fetchedStart_ = -1;
-  if (lseek(handle_, offset, SEEK_SET) != offset) {
-    readFailed_ = true;
-    return false;
-  }
   std::int64_t filled = 0;
+  // One system call a fetch, where a seek and a read would take two.
   while (filled < FetchSize) {
-    const ssize_t got =
-        read(handle_, fetched_.data() + filled, static_cast<std::size_t>(FetchSize - filled));
+    const ssize_t got = pread(handle_, fetched_.data() + filled,
+                              static_cast<std::size_t>(FetchSize - filled), offset + filled);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
