@@ -70,15 +70,19 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
   if (!file.Open(path)) return {DictionaryLoadOutcome::CannotOpen, 0};
   ReadProgress progress(host, file.GetSize());
   LineDecoder decoder;
+  bool lastStored = false;
   for (;;) {
-    // Most lines of a real list are too long for a short maximum: they are counted in runs, up to
-    // the next progress report.
-    const TFile::Passed passed =
-        file.PassLines(progress.LinesUntilReport(), [&file, &maxWordLength](std::string_view text) {
-          return LineDecoder::TooLongAtAGlance(text, file.Encoding(), maxWordLength);
-        });
-    if (progress.CountAndAskStop(passed.lines, passed.consumed))
-      return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());
+    // At a short maximum most lines of a real list are too long to store: after one that was not
+    // stored, those that follow are counted in runs, up to the next progress report. At a long
+    // maximum nearly every line is stored, and each is read as one.
+    if (!lastStored) {
+      const TFile::Passed passed = file.PassLines(
+          progress.LinesUntilReport(), [&file, &maxWordLength](std::string_view text) {
+            return LineDecoder::TooLongAtAGlance(text, file.Encoding(), maxWordLength);
+          });
+      if (progress.CountAndAskStop(passed.lines, passed.consumed))
+        return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());
+    }
     const TFile::Line line = file.ReadLine();
     if (file.ReadFailed())
       return Abandon(into, DictionaryLoadOutcome::ReadFailed, progress.Lines());
@@ -87,6 +91,7 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
         decoder.WordOf(line.text, file.Encoding(), maxWordLength);
     if (word && !into.AddUpperCase(*word))
       return Abandon(into, DictionaryLoadOutcome::TooLarge, progress.Lines());
+    lastStored = word.has_value();
     if (progress.CountAndAskStop(1, line.consumed))
       return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());
   }

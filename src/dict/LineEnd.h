@@ -116,7 +116,10 @@ inline std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> byte
 // the search of the one before it.
 class LineEndFinder {
  public:
-  explicit LineEndFinder(std::span<const unsigned char> bytes) : bytes_(bytes) { Mark(0); }
+  // Looks from `from` on.
+  LineEndFinder(std::span<const unsigned char> bytes, std::size_t from) : bytes_(bytes) {
+    Mark(from);
+  }
 
   // The first line-end byte at `at` or after it, or the span's size when there is none. `at`
   // never goes back from one call to the next.

@@ -138,15 +138,21 @@ inline TFile::Line TFile::LineOf(std::span<const unsigned char> bytes, LineExten
 template <class Pass>
 TFile::Passed TFile::PassLines(std::size_t max, std::int64_t most, Pass pass) {
   const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
-  LineEndFinder ends(bytes);
   Passed passed;
   std::size_t at = 0;
-  while (passed.lines < most) {
-    const std::span<const unsigned char> ahead = bytes.subspan(at);
-    const std::optional<LineExtent> line = WholeLineWithText(ahead, ends.FirstAtOrAfter(at) - at);
-    if (!line || !pass(LineOf(ahead, *line, max).text)) break;
+  // Whether to pass the line at `at`, which ends as `line` says.
+  const auto passes = [&](std::optional<LineExtent> line) {
+    if (passed.lines == most || !line || !pass(LineOf(bytes.subspan(at), *line, max).text))
+      return false;
     ++passed.lines;
     at += line->consumed;
+    return true;
+  };
+  // The first line alone is searched by itself: where most lines are kept, it is the only one.
+  if (passes(WholeLineIn(bytes))) {
+    LineEndFinder ends(bytes, at);
+    while (passes(WholeLineWithText(bytes.subspan(at), ends.FirstAtOrAfter(at) - at))) {
+    }
   }
   passed.consumed = static_cast<std::int64_t>(at);
   PassFetchedLines(passed.lines, passed.consumed);
