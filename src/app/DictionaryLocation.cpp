@@ -17,10 +17,17 @@ const QString InstalledName = QStringLiteral("wirdel/") + QLatin1String(Dictiona
 // Where Debian's wpolish, and other systems' Polish word list packages, put it.
 const QString SystemListName = QStringLiteral("dict/polish");
 
+// The data folder of an installed game, from the folder of either of its programs: "wirdel" in
+// <prefix>/bin (or games), the window program in the game's private folder.
+constexpr const char* DataFromProgramFolders[] = {WIRDEL_DATA_FROM_PROGRAM_FOLDERS};
+
 QString InstalledBesideProgram() {
-  const QString path =
-      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + InstalledName;
-  return QFileInfo(path).isFile() ? QFileInfo(path).canonicalFilePath() : QString();
+  for (const char* dataFolder : DataFromProgramFolders) {
+    const QFileInfo file(QCoreApplication::applicationDirPath() + '/' + QLatin1String(dataFolder) +
+                         '/' + InstalledName);
+    if (file.isFile()) return file.canonicalFilePath();
+  }
+  return QString();
 }
 
 // The chosen list while it is there: one that cannot be opened still comes first, and says so.

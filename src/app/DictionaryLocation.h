@@ -12,10 +12,10 @@ inline constexpr char DictionaryFileName[] = "slowa-win.txt";
 
 // The first of: "slowa-win.txt" when a file of that name is in the current folder; the list the
 // player chose (GameSettings), forgotten here when it is gone; the installed copy, first
-// <prefix>/share/wirdel beside the program's <prefix>/bin, then wirdel/ in the XDG data folders;
-// the system's list, dict/polish in the XDG data folders. Else the local name again, whose open
-// then fails as it would have. Needs a QCoreApplication. The path is in the file system's
-// encoding, for opening.
+// <prefix>/share/wirdel beside the program's folder (<prefix>/bin, or the window program's
+// private folder), then wirdel/ in the XDG data folders; the system's list, dict/polish in the XDG
+// data folders. Else the local name again, whose open then fails as it would have. Needs a
+// QCoreApplication. The path is in the file system's encoding, for opening.
 std::string DictionaryFilePath();
 
 }  // namespace wirdel::app

@@ -29,6 +29,33 @@ bool ReportAndAskStop(LongWorkHost& host, const std::string& status) {
   return host.StopRequested();
 }
 
+// The lines read so far and the bytes they took, with a progress report at every
+// LinesPerProgressReport-th line.
+class ReadProgress {
+ public:
+  ReadProgress(LongWorkHost& host, std::int64_t size) : host_(host), size_(size) {}
+
+  // Counts `lines` more lines of `consumed` bytes; true when the report due at the last of them
+  // asked to stop.
+  bool CountAndAskStop(std::int64_t lines, std::int64_t consumed) {
+    if (lines == 0) return false;
+    lines_ += lines;
+    consumed_ += consumed;
+    return lines_ % LinesPerProgressReport == 0 &&
+           ReportAndAskStop(host_, ProgressText(consumed_, size_));
+  }
+  std::int64_t Lines() const { return lines_; }
+  std::int64_t LinesUntilReport() const {
+    return LinesPerProgressReport - lines_ % LinesPerProgressReport;
+  }
+
+ private:
+  LongWorkHost& host_;
+  std::int64_t size_;
+  std::int64_t lines_ = 0;
+  std::int64_t consumed_ = 0;
+};
+
 DictionaryLoadResult Abandon(WordList& into, DictionaryLoadOutcome outcome, std::int64_t lines) {
   into.Clear();
   return {outcome, lines};
@@ -41,25 +68,34 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
   into.Clear();
   ListLineReader file;
   if (!file.Open(path)) return {DictionaryLoadOutcome::CannotOpen, 0};
-  const std::int64_t size = file.GetSize();
-  std::int64_t consumed = 0;
-  std::int64_t lines = 0;
+  ReadProgress progress(host, file.GetSize());
   LineDecoder decoder;
+  bool lastStored = false;
   for (;;) {
+    // At a short maximum most lines of a real list are too long to store: after one that was not
+    // stored, those that follow are counted in runs, up to the next progress report. At a long
+    // maximum nearly every line is stored, and each is read as one.
+    if (!lastStored) {
+      const TFile::Passed passed = file.PassLines(
+          progress.LinesUntilReport(), [&file, &maxWordLength](std::string_view text) {
+            return LineDecoder::TooLongAtAGlance(text, file.Encoding(), maxWordLength);
+          });
+      if (progress.CountAndAskStop(passed.lines, passed.consumed))
+        return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());
+    }
     const TFile::Line line = file.ReadLine();
-    if (file.ReadFailed()) return Abandon(into, DictionaryLoadOutcome::ReadFailed, lines);
+    if (file.ReadFailed())
+      return Abandon(into, DictionaryLoadOutcome::ReadFailed, progress.Lines());
     if (line.consumed <= 0) break;
     const std::optional<std::string_view> word =
         decoder.WordOf(line.text, file.Encoding(), maxWordLength);
     if (word && !into.AddUpperCase(*word))
-      return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
-    ++lines;
-    consumed += line.consumed;
-    if (lines % LinesPerProgressReport == 0 &&
-        ReportAndAskStop(host, ProgressText(consumed, size))) {
-      return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
-    }
+      return Abandon(into, DictionaryLoadOutcome::TooLarge, progress.Lines());
+    lastStored = word.has_value();
+    if (progress.CountAndAskStop(1, line.consumed))
+      return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());
   }
+  const std::int64_t lines = progress.Lines();
   if (ReportAndAskStop(host, "Trwa sortowanie s\xB3ownika")) {
     return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
   }

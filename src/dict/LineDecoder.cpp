@@ -77,11 +77,16 @@ std::optional<std::string_view> KeptUtf8(std::string_view text) {
 }
 
 // Windows-1250's byte for each code point below U+0800, where all but a few of its letters are;
-// 0 where it has none (U+0000 never comes from a sequence of two or more bytes).
+// 0 where it has none (U+0000 never comes from a sequence of two or more bytes). Made from the
+// code page's 128 upper bytes, the lowest first as UnicodeToCp1250 finds them, since every
+// program start makes it.
 const std::array<unsigned char, 0x800> Cp1250OfTwoByteCodePoints = [] {
   std::array<unsigned char, 0x800> bytes{};
-  for (char16_t codePoint = 0x80; codePoint < 0x800; ++codePoint)
-    bytes[codePoint] = UnicodeToCp1250(codePoint).value_or(0);
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    const char16_t codePoint = Cp1250ToUnicode(static_cast<unsigned char>(byte));
+    if (codePoint >= 0x80 && codePoint < 0x800 && bytes[codePoint] == 0)
+      bytes[codePoint] = static_cast<unsigned char>(byte);
+  }
   return bytes;
 }();
 
@@ -132,10 +137,24 @@ std::size_t AsciiPrefixLength(std::string_view text) {
 std::optional<std::string_view> LineDecoder::WordOf(std::string_view text, ListEncoding encoding,
                                                     std::int64_t maxWordLength) {
   if (encoding == ListEncoding::Utf8) return Utf8WordOf(text, maxWordLength);
-  if (encoding == ListEncoding::Iso8859_2) return Iso8859_2WordOf(text, maxWordLength);
+  // A byte is a character: most lines are let go here, on their length alone.
   const std::string_view word = TrimBlanks(text.substr(0, LineCharacterLimit));
   if (static_cast<std::int64_t>(word.size()) > maxWordLength) return std::nullopt;
+  if (encoding == ListEncoding::Iso8859_2) return Iso8859_2WordOf(word);
   return word;
+}
+
+bool LineDecoder::TooLongAtAGlance(std::string_view text, ListEncoding encoding,
+                                   std::int64_t maxWordLength) {
+  // A blank at either end would be trimmed.
+  if (text.empty() || IsBlank(text.front())) return false;
+  if (encoding == ListEncoding::Utf8) {
+    // A longer text is cut to its first characters, which needs a walk.
+    return text.size() <= LineCharacterLimit && !IsBlank(text.back()) &&
+           Utf8LongerThan(text, maxWordLength);
+  }
+  const std::string_view kept = text.substr(0, LineCharacterLimit);
+  return static_cast<std::int64_t>(kept.size()) > maxWordLength && !IsBlank(kept.back());
 }
 
 // Blanks are ASCII and the same in UTF-8, so the bytes are trimmed before they are decoded.
@@ -165,10 +184,7 @@ std::optional<std::string_view> LineDecoder::Utf8WordOf(std::string_view text,
   return std::string_view(decoded_.data(), length);
 }
 
-std::optional<std::string_view> LineDecoder::Iso8859_2WordOf(std::string_view text,
-                                                             std::int64_t maxWordLength) {
-  const std::string_view word = TrimBlanks(text.substr(0, LineCharacterLimit));
-  if (static_cast<std::int64_t>(word.size()) > maxWordLength) return std::nullopt;
+std::optional<std::string_view> LineDecoder::Iso8859_2WordOf(std::string_view word) {
   if (AsciiPrefixLength(word) == word.size()) return word;
   for (std::size_t at = 0; at < word.size(); ++at) {
     const auto byte = static_cast<unsigned char>(word[at]);

@@ -30,10 +30,16 @@ class LineDecoder {
   std::optional<std::string_view> WordOf(std::string_view text, ListEncoding encoding,
                                          std::int64_t maxWordLength);
 
+  // Whether WordOf would let the line go as too long, when that shows at a glance: from the
+  // text's length, with no blank at either end (most lines of a real list, at a short maximum).
+  // False when it does not show so; WordOf then decides.
+  static bool TooLongAtAGlance(std::string_view text, ListEncoding encoding,
+                               std::int64_t maxWordLength);
+
  private:
   std::optional<std::string_view> Utf8WordOf(std::string_view text, std::int64_t maxWordLength);
-  std::optional<std::string_view> Iso8859_2WordOf(std::string_view text,
-                                                  std::int64_t maxWordLength);
+  // The word, trimmed and short enough, in Windows-1250.
+  std::optional<std::string_view> Iso8859_2WordOf(std::string_view word);
 
   std::array<char, LineCharacterLimit> decoded_{};
 };

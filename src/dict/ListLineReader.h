@@ -24,6 +24,13 @@ class ListLineReader {
   // The next line as TFile::ReadLineView gives it, with at most LineByteLimit bytes of its text;
   // it consumed 0 bytes at the end of the file. The text lasts until the next read.
   TFile::Line ReadLine();
+  // Passes over the lines ahead that `pass` says to, at most `most`, as TFile::PassLines does;
+  // once the encoding is decided, as until then each line is looked at for a byte beyond ASCII.
+  template <class Pass>
+  TFile::Passed PassLines(std::int64_t most, Pass pass) {
+    if (!encoding_) return {};
+    return file_.PassLines(LineByteLimit, most, pass);
+  }
   // The lines' encoding; Windows-1250 until decided, as the text they keep is ASCII till then.
   ListEncoding Encoding() const { return encoding_.value_or(ListEncoding::Windows1250); }
   bool ReadFailed() const { return file_.ReadFailed(); }

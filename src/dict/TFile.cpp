@@ -48,71 +48,6 @@ int OpenRegularFile(const std::string& name, int flags) {
   return handle;
 }
 
-// The line-end bytes, as bits of one mask, so that "each at most once" is a bit test.
-constexpr unsigned Cr = 1, Lf = 2, Nul = 4;
-
-constexpr std::array<unsigned char, 256> LineEndBits = [] {
-  std::array<unsigned char, 256> bits{};
-  bits['\r'] = Cr;
-  bits['\n'] = Lf;
-  bits['\0'] = Nul;
-  return bits;
-}();
-
-unsigned LineEndBit(unsigned char byte) {
-  return LineEndBits[byte];
-}
-
-// How many leading bytes can be passed over eight at a time: a word of eight bytes of 14 or
-// more holds no line end. On a little-endian machine this lands on the first low byte.
-std::size_t SkipWordsWithoutLowBytes(std::span<const unsigned char> bytes) {
-  constexpr std::uint64_t Ones = 0x0101010101010101;
-  constexpr std::uint64_t HighBits = 0x8080808080808080;
-  std::size_t skipped = 0;
-  for (; skipped + 8 <= bytes.size(); skipped += 8) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, bytes.data() + skipped, 8);
-    // The lowest flagged byte is the first one below 14; higher flags may be false.
-    const std::uint64_t low = (eight - Ones * 14) & ~eight & HighBits;
-    if (low == 0) continue;
-    if constexpr (std::endian::native == std::endian::little) {
-      skipped += static_cast<std::size_t>(std::countr_zero(low)) / 8;
-    }
-    break;
-  }
-  return skipped;
-}
-
-// How many bytes at the front of `bytes` are text, before the first line-end byte.
-std::size_t TextLength(std::span<const unsigned char> bytes) {
-  std::size_t length = SkipWordsWithoutLowBytes(bytes);
-  while (length < bytes.size() && LineEndBit(bytes[length]) == 0) ++length;
-  return length;
-}
-
-// Where the line at the front of `bytes` ends: its text length and all the bytes it consumes.
-struct LineExtent {
-  std::size_t text;
-  std::size_t consumed;
-};
-
-// The line at the front of `bytes` when they hold all of it and the byte after it, which alone
-// shows where its line end stops; none otherwise.
-std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> bytes) {
-  const std::size_t text = TextLength(bytes);
-  // Most lines end in one LF before a byte of text: bytes above CR are no line end.
-  if (text + 1 < bytes.size() && bytes[text] == '\n' && bytes[text + 1] > '\r')
-    return LineExtent{text, text + 1};
-  unsigned seen = 0;
-  std::size_t end = text;
-  for (; end < bytes.size(); ++end) {
-    const unsigned bit = LineEndBit(bytes[end]);
-    if (bit == 0 || (seen & bit) != 0) return LineExtent{text, end};
-    seen |= bit;
-  }
-  return std::nullopt;
-}
-
 // Builds one line from the bytes of the file, handed over a cached block at a time.
 class LineSplitter {
  public:
@@ -238,13 +173,18 @@ TFile::Line TFile::ReadLineView(char* buffer, std::size_t max) {
   const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
   const std::optional<LineExtent> line = WholeLineIn(bytes);
   if (!line) return SplitLine(buffer, max);
-  // As SplitLine leaves things for a line that ends inside the bytes it reads. Those come from
-  // the same fetched bytes whichever block is cached, so the block is left as it is.
+  PassFetchedLines(1, static_cast<std::int64_t>(line->consumed));
+  return LineOf(bytes, *line, max);
+}
+
+// As SplitLine leaves things for lines that end inside the bytes it reads, each of which also
+// read the first byte of the next line. Those come from the same fetched bytes whichever block is
+// cached, so the block is left as it is.
+void TFile::PassFetchedLines(std::int64_t lines, std::int64_t consumed) {
+  if (lines == 0) return;
   atEnd_ = false;
-  const auto consumed = static_cast<std::int64_t>(line->consumed);
   position_ += consumed;
-  readPos_ += consumed + 1;
-  return {{reinterpret_cast<const char*>(bytes.data()), std::min(line->text, max)}, consumed};
+  readPos_ += consumed + lines;
 }
 
 // The same reads, position and end flag as reading byte by byte with ReadChar, a block at once.
@@ -276,15 +216,6 @@ std::span<const unsigned char> TFile::CachedBytesAt(std::int64_t offset) {
   return {block_ + (offset - blockStart_), static_cast<std::size_t>(end - offset)};
 }
 
-std::span<const unsigned char> TFile::FetchedBytesAt(std::int64_t offset) const {
-  // One comparison: nothing is fetched when fetchedStart_ is -1, as fetchedFill_ is then 0.
-  if (static_cast<std::uint64_t>(offset - fetchedStart_) >=
-      static_cast<std::uint64_t>(fetchedFill_))
-    return {};
-  const auto skipped = static_cast<std::size_t>(offset - fetchedStart_);
-  return std::span(fetched_.data(), static_cast<std::size_t>(fetchedFill_)).subspan(skipped);
-}
-
 bool TFile::BlockHolds(std::int64_t offset, std::int64_t count) const {
   return blockStart_ != -1 && offset >= blockStart_ && offset + count <= blockStart_ + BlockSize;
 }
@@ -310,14 +241,11 @@ bool TFile::FetchHolds(std::int64_t offset) const {
 bool TFile::Fetch(std::int64_t offset) {
   fetched_.resize(FetchSize);
   fetchedStart_ = -1;
-  if (lseek(handle_, offset, SEEK_SET) != offset) {
-    readFailed_ = true;
-    return false;
-  }
   std::int64_t filled = 0;
+  // One system call a fetch, where a seek and a read would take two.
   while (filled < FetchSize) {
-    const ssize_t got =
-        read(handle_, fetched_.data() + filled, static_cast<std::size_t>(FetchSize - filled));
+    const ssize_t got = pread(handle_, fetched_.data() + filled,
+                              static_cast<std::size_t>(FetchSize - filled), offset + filled);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;

@@ -3,12 +3,16 @@
 // (CR, LF and NUL, each at most once in a line end). Sizes and offsets are 64-bit.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "LineEnd.h"
 
 namespace wirdel::dict {
 
@@ -47,6 +51,17 @@ class TFile {
   };
   Line ReadLineView(char* buffer, std::size_t max);
 
+  // Passes over the lines ahead as ReadLineView(buffer, max) would read them one by one, while
+  // `pass` says so of a line's text and fewer than `most` have been passed; only lines that are
+  // whole in the bytes already read from the system. Spares a loader that lets most lines go the
+  // way through ReadLineView for each. How many lines were passed, and the bytes they consumed.
+  struct Passed {
+    std::int64_t lines = 0;
+    std::int64_t consumed = 0;
+  };
+  template <class Pass>
+  Passed PassLines(std::size_t max, std::int64_t most, Pass pass);
+
   // Whether the last ReadChar or ReadLine found no byte where it looked.
   bool AtEnd() const { return atEnd_; }
   // Whether the system failed a read since Open: the data stopped early, not at the end.
@@ -61,6 +76,11 @@ class TFile {
   static constexpr std::int64_t FetchSize = 64 * BlockSize;
 
   unsigned char ReadCharFromFile();
+  // The line that `extent` finds at the front of `bytes`, with at most `max` bytes of its text.
+  static Line LineOf(std::span<const unsigned char> bytes, LineExtent extent, std::size_t max);
+  // Moves on past `lines` lines of `consumed` bytes read from the fetched bytes, as reading them
+  // one by one would.
+  void PassFetchedLines(std::int64_t lines, std::int64_t consumed);
   Line SplitLine(char* buffer, std::size_t max);
   // The cached bytes from `offset` up to the end of its block (or of the file), fetching the
   // block when the cache does not hold `offset`; empty when there is no byte to read there.
@@ -98,6 +118,45 @@ inline unsigned char TFile::ReadChar(std::int64_t start) {
     return block_[position_++ - blockStart_];
   }
   return ReadCharFromFile();
+}
+
+inline std::span<const unsigned char> TFile::FetchedBytesAt(std::int64_t offset) const {
+  // One comparison: nothing is fetched when fetchedStart_ is -1, as fetchedFill_ is then 0.
+  if (static_cast<std::uint64_t>(offset - fetchedStart_) >=
+      static_cast<std::uint64_t>(fetchedFill_))
+    return {};
+  const auto skipped = static_cast<std::size_t>(offset - fetchedStart_);
+  return std::span(fetched_.data(), static_cast<std::size_t>(fetchedFill_)).subspan(skipped);
+}
+
+inline TFile::Line TFile::LineOf(std::span<const unsigned char> bytes, LineExtent extent,
+                                 std::size_t max) {
+  return {{reinterpret_cast<const char*>(bytes.data()), std::min(extent.text, max)},
+          static_cast<std::int64_t>(extent.consumed)};
+}
+
+template <class Pass>
+TFile::Passed TFile::PassLines(std::size_t max, std::int64_t most, Pass pass) {
+  const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
+  Passed passed;
+  std::size_t at = 0;
+  // Whether to pass the line at `at`, which ends as `line` says.
+  const auto passes = [&](std::optional<LineExtent> line) {
+    if (passed.lines == most || !line || !pass(LineOf(bytes.subspan(at), *line, max).text))
+      return false;
+    ++passed.lines;
+    at += line->consumed;
+    return true;
+  };
+  // The first line alone is searched by itself: where most lines are kept, it is the only one.
+  if (passes(WholeLineIn(bytes))) {
+    LineEndFinder ends(bytes, at);
+    while (passes(WholeLineWithText(bytes.subspan(at), ends.FirstAtOrAfter(at) - at))) {
+    }
+  }
+  passed.consumed = static_cast<std::int64_t>(at);
+  PassFetchedLines(passed.lines, passed.consumed);
+  return passed;
 }
 
 }  // namespace wirdel::dict

@@ -116,6 +116,36 @@ TEST(DictionaryLoader, TakesTheMaximumLengthAsItIsAtEachLine) {
   EXPECT_EQ(words.Count(), 40000u);
 }
 
+// Once a letter beyond ASCII has decided the encoding, lines too long to store are counted in
+// runs: the reports, a stop and a new length still come at the same lines. One line of two bytes,
+// then lines of nine.
+TEST(DictionaryLoader, LongLinesCountedInRunsReportAndStopAtTheSameLines) {
+  TempDir dir;
+  const std::string path =
+      dir.Write("slowa-win.txt", "\xB3\n" + RepeatedLines("abcdefgh\n", 99999)).string();
+  RecordingHost reporting;
+  WordList words;
+  EXPECT_EQ(LoadDictionary(path, 5, reporting, words).outcome, DictionaryLoadOutcome::Loaded);
+  EXPECT_EQ(
+      reporting.events,
+      (std::vector<std::string>{"Czytam plik s\xB3ownika: 39%", RecordingHost::Pump,
+                                "Czytam plik s\xB3ownika: 79%", RecordingHost::Pump, SortingStatus,
+                                RecordingHost::Pump, "Wczytano 100000 slow (z tego zapisano 1)"}));
+
+  RecordingHost stopping;
+  stopping.stopAtPump = 2;
+  const DictionaryLoadResult stopped = LoadDictionary(path, 5, stopping, words);
+  EXPECT_EQ(stopped.outcome, DictionaryLoadOutcome::Stopped);
+  EXPECT_EQ(stopped.lines, 80000);
+  EXPECT_EQ(stopping.pumps, 2);
+
+  RecordingHost lengthening;
+  int maxWordLength = 5;
+  lengthening.onPump = [&](int) { maxWordLength = 8; };
+  LoadDictionary(path, maxWordLength, lengthening, words);
+  EXPECT_EQ(words.Count(), 1u + 60000u);
+}
+
 TEST(DictionaryLoader, AFailedReadLeavesTheListEmpty) {
   TempDir dir;
   const std::string path = dir.Write("slowa-win.txt", RepeatedLines("ab\n", 100000)).string();

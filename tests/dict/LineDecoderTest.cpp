@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "CodePage1250.h"
 #include "Reencode.h"
@@ -48,6 +50,19 @@ TEST(LineDecoder, DecodesEveryLetterAsIconvDoes) {
   }
 }
 
+// Every character of two bytes in UTF-8 becomes the code page's byte for it, or leaves the line
+// out when the code page has none.
+TEST(LineDecoder, DecodesEveryTwoByteCharacterAsTheCodePageHasIt) {
+  for (char16_t codePoint = 0x80; codePoint < 0x800; ++codePoint) {
+    const std::string utf8 = {static_cast<char>(0xC0 | codePoint >> 6),
+                              static_cast<char>(0x80 | (codePoint & 0x3F))};
+    const std::optional<unsigned char> byte = UnicodeToCp1250(codePoint);
+    EXPECT_EQ(WordOf("a" + utf8, ListEncoding::Utf8),
+              byte ? std::optional("a" + std::string(1, static_cast<char>(*byte))) : std::nullopt)
+        << static_cast<int>(codePoint);
+  }
+}
+
 const std::string Zet = "\xC5\xBC";  // ż
 
 struct DecodeCase {
@@ -87,5 +102,45 @@ TEST_P(DecodingTest, GivesTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(LineDecoder, DecodingTest, testing::ValuesIn(DecodeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The glance lets a line go only where WordOf would: around the limits of length (256 characters,
+// three bytes a letter in UTF-8), with blanks at the ends, and with bytes UTF-8 does not allow.
+TEST(LineDecoder, TooLongAtAGlanceOnlyWhereWordOfLetsTheLineGo) {
+  std::mt19937 random(3);
+  const std::string pieces[] = {"a", " ", "\t", Zet, "\xFF", "\xC5", "\xB6", "\xE2\x80\x9E"};
+  std::vector<std::string> texts = {"",
+                                    "abcdef",
+                                    Times("x", 256),
+                                    Times("x", 300),
+                                    Times("x", 255) + " y",
+                                    Times(Zet, 130),
+                                    Times(Zet, 86)};
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const std::size_t length = i % 10 == 0 ? random() % 300 : random() % 20;
+    for (std::size_t piece = 0; piece < length; ++piece) text += pieces[random() % 8];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    for (const ListEncoding encoding :
+         {ListEncoding::Windows1250, ListEncoding::Iso8859_2, ListEncoding::Utf8}) {
+      for (const std::int64_t maxWordLength : {-1, 0, 1, 5, 6, 25, 85, 86, 255, 256, 300}) {
+        if (LineDecoder::TooLongAtAGlance(text, encoding, maxWordLength)) {
+          EXPECT_EQ(WordOf(text, encoding, maxWordLength), std::nullopt)
+              << text << " " << static_cast<int>(encoding) << " " << maxWordLength;
+        }
+      }
+    }
+  }
+}
+
+// What it is for: the lines of a real list that a short maximum leaves out.
+TEST(LineDecoder, TooLongAtAGlanceSeesLongWords) {
+  EXPECT_TRUE(LineDecoder::TooLongAtAGlance("abcdef", ListEncoding::Windows1250, 5));
+  EXPECT_TRUE(LineDecoder::TooLongAtAGlance("\xB6" + Times("x", 300), ListEncoding::Iso8859_2, 5));
+  EXPECT_TRUE(LineDecoder::TooLongAtAGlance(Times(Zet, 6), ListEncoding::Utf8, 5));
+  EXPECT_FALSE(LineDecoder::TooLongAtAGlance(Times(Zet, 5), ListEncoding::Utf8, 5));
+  EXPECT_FALSE(LineDecoder::TooLongAtAGlance("abcde", ListEncoding::Windows1250, 5));
+}
 
 }  // namespace

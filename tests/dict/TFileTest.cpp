@@ -193,6 +193,47 @@ TEST(TFile, ReadLineViewMatchesReadingByteByByte) {
   }
 }
 
+// Lines passed over in runs are the lines reading one by one would give, and each is one the
+// caller lets go; the reader is then where reading byte by byte leaves it.
+TEST(TFile, PassLinesPassesWhatReadingLineByLineWould) {
+  TempDir dir;
+  const std::string bytes = RandomLines(300000, 9);
+  for (const std::size_t max : {0u, 5u, 256u}) {
+    // Every line at 0, else about half of them.
+    const auto letGo = [max](std::string_view text) { return text.size() % 2 == max % 2; };
+    TFile lines, chars;
+    ASSERT_TRUE(lines.Open(dir.Write("lines", bytes).string(), "r", false));
+    ASSERT_TRUE(chars.Open(dir.Write("chars", bytes).string(), "r", false));
+    std::int64_t position = 0;
+    std::int64_t passedInAll = 0;
+    for (int turn = 0;; ++turn) {
+      const std::int64_t most = turn % 3 == 0 ? 1 : 1000;
+      const TFile::Passed passed = lines.PassLines(max, most, letGo);
+      ASSERT_LE(passed.lines, most);
+      std::int64_t consumed = 0;
+      for (std::int64_t line = 0; line < passed.lines; ++line) {
+        std::string slow(max + 2, '#');
+        consumed += ReadLineByteByByte(chars, slow.data(), max, position);
+        // The random lines' text holds neither a NUL nor a '#'.
+        ASSERT_TRUE(letGo(slow.substr(0, std::min(max, slow.find_first_of(std::string("\0#", 2))))))
+            << position;
+      }
+      ASSERT_EQ(passed.consumed, consumed) << position;
+      passedInAll += passed.lines;
+      // Then a line the run stopped at, read the usual way.
+      std::string buffer(max + 1, '#'), slow(max + 2, '#');
+      const std::int64_t count = ReadLineByteByByte(chars, slow.data(), max, position);
+      ASSERT_EQ(lines.ReadLineView(buffer.data(), max).consumed, count) << position;
+      if (count == 0) break;
+      char next[2] = {}, expected[2] = {};
+      ASSERT_EQ(lines.ReadAt(next, 2), chars.ReadAt(expected, 2)) << position;
+      ASSERT_EQ(std::string(next, 2), std::string(expected, 2)) << position;
+    }
+    EXPECT_EQ(position, static_cast<std::int64_t>(bytes.size()));
+    EXPECT_GT(passedInAll, 1000);
+  }
+}
+
 TEST(TFile, ReadsAnyRangeAndContinuesWhereItStopped) {
   TempDir dir;
   const std::string bytes = RandomLines(200000, 11);
