@@ -12,18 +12,20 @@ namespace {
 // met before it spelling the same text: one that took another square of the same
 // letter in place of one of its own, where every free neighbour of the square it
 // took touches the square it left free. Whatever follows the path through the taken
-// square can then follow the rival through the square left free.
+// square can then follow the rival through the square left free. The squares that
+// could be taken for a given one are found all at once: those of its letter with
+// no neighbour among the free squares it does not touch.
 bool HasEarlierSwap(SquareSet visited, int end, const PathStateTable& met,
                     const SquareLetters& letters) {
   const SquareSet free = AllSquares & ~visited;
   for (SquareSet own = visited & ~SquareBit(end); own != 0; own &= own - 1) {
     const int left = LowestSquare(own);
-    for (SquareSet taken = free; taken != 0; taken &= taken - 1) {
+    const SquareSet untouched = (free | SquareBit(end)) & ~Neighbours(left);
+    for (SquareSet taken = free & ~SquaresAround(untouched); taken != 0; taken &= taken - 1) {
       const int square = LowestSquare(taken);
-      if (letters[square] != letters[left] ||
-          (Neighbours(square) & ~Neighbours(left) & (free | SquareBit(end))) != 0)
-        continue;
-      if (met.Find((visited & ~SquareBit(left)) | SquareBit(square), end)) return true;
+      if (letters[square] == letters[left] &&
+          met.Find((visited & ~SquareBit(left)) | SquareBit(square), end))
+        return true;
     }
   }
   return false;
@@ -90,7 +92,7 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
       const int square = LowestSquare(squares);
       BoardPath path = shorter;
       path.Push(square);
-      ++testsSincePump_;
+      ++pathsSincePump_;
       if (!completion_.CanComplete(path)) continue;
       const char letter = letters_[square];
       auto longer = std::find_if(next.begin(), next.end(),
@@ -113,9 +115,9 @@ bool LastNewLongChain::BelowBest(const BoardPath& path) const {
 }
 
 bool LastNewLongChain::StopAsked() {
-  constexpr int TestsBetweenPumps = 1 << 11;
-  if (!stopped_ && testsSincePump_ >= TestsBetweenPumps) {
-    testsSincePump_ = 0;
+  constexpr int PathsBetweenPumps = 1 << 11;
+  if (!stopped_ && pathsSincePump_ >= PathsBetweenPumps) {
+    pathsSincePump_ = 0;
     host_.PumpEvents();
     stopped_ = host_.StopRequested();
   }

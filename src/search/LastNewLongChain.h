@@ -47,7 +47,7 @@ class LastNewLongChain {
   ChainCompletion& completion_;
   dict::LongWorkHost& host_;
   const int chainLength_;
-  int testsSincePump_ = 0;
+  int pathsSincePump_ = 0;
   bool stopped_ = false;
   std::optional<BoardPath> best_;
 };
