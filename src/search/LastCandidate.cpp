@@ -5,8 +5,24 @@
 
 #include "FirstSpellingPath.h"
 #include "LastNewChain.h"
+#include "LastNewLongChain.h"
 
 namespace wirdel::search {
+
+namespace {
+
+// From this length on the last new chain is found from each text's states
+// (LastNewLongChain.h), below it by walking down each text's paths.
+constexpr int LongChain = 22;
+
+std::optional<BoardPath> FindLastNewChain(const SquareLetters& letters, ChainCompletion& completion,
+                                          dict::LongWorkHost& host) {
+  if (completion.ChainLength() >= LongChain)
+    return LastNewLongChain(letters, completion, host).Find();
+  return LastNewChain(letters, completion, host).Find();
+}
+
+}  // namespace
 
 LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
                                 dict::LongWorkHost& host) {
@@ -15,7 +31,7 @@ LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& c
   // The last candidates come from the last chain with a text of its own: its text,
   // then its prefixes down to the shortest that no earlier chain begins with,
   // that is, whose first chain is this one.
-  const std::optional<BoardPath> last = LastNewChain(letters, completion, host).Find();
+  const std::optional<BoardPath> last = FindLastNewChain(letters, completion, host);
   if (!last) return {std::nullopt, true};
   const BoardPath& chain = *last;
   const std::string text = TextOf(chain, chainLength, letters);

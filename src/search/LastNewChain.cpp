@@ -4,6 +4,7 @@
 
 #include "EarlierRival.h"
 #include "FirstSpellingPath.h"
+#include "PathStateTable.h"
 
 namespace wirdel::search {
 
@@ -19,7 +20,8 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
     : letters_(letters),
       completion_(completion),
       host_(host),
-      chainLength_(completion.ChainLength()) {
+      chainLength_(completion.ChainLength()),
+      provesRivals_(chainLength_ > ShortChain) {
   for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
 }
 
@@ -42,7 +44,8 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   // first met as a continuation at the ceiling of the longer text.
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
   BoardPath path;
-  WalkDown(length, ceiling, path, true, visit);
+  PathStateTable walked;
+  WalkDown(length, ceiling, path, true, walked, visit);
 }
 
 // Returns true when nothing further down the walk can matter.
@@ -54,6 +57,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
     const auto letter = static_cast<unsigned char>(letters_[square]);
     if (next.tried[letter]) continue;
     path.Push(square);
+    ++pathsSincePump_;
     if (BelowBest(path) || StopAsked()) {
       path.Pop();
       return true;
@@ -75,11 +79,11 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
 }
 
 // Calls visit with the promising paths spelling text_[0..length) that do not go
-// above the ceiling and not below the best chain, greatest first, until it
-// returns true.
+// above the ceiling and not below the best chain, greatest first and one for each
+// state, until it returns true.
 template <class Visit>
 bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                            Visit& visit) {
+                            PathStateTable& walked, Visit& visit) {
   const int at = path.length;
   if (at == length) return visit(path);
   SquareSet squares = at == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
@@ -87,14 +91,23 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
     const int square = HighestSquare(squares);
     if (letters_[square] != text_[at] || (onCeiling && square > ceiling.squares[at])) continue;
     path.Push(square);
+    ++pathsSincePump_;
     if (BelowBest(path) || StopAsked()) {
       path.Pop();
       return true;
     }
-    // The ceiling's own squares were found promising when the ceiling was.
+    // The ceiling's own squares were found promising when the ceiling was. Off the
+    // ceiling, a state walked already with no rival in the way leads to the same
+    // letters again: promising is then a question of the state alone.
     const bool stillOnCeiling = onCeiling && square == ceiling.squares[at];
+    if (!stillOnCeiling && walked.Find(path.visited, square)) {
+      path.Pop();
+      continue;
+    }
+    const int rivalsBefore = rivalsFound_;
     const bool done = (stillOnCeiling || Promising(path)) &&
-                      WalkDown(length, ceiling, path, stillOnCeiling, visit);
+                      WalkDown(length, ceiling, path, stillOnCeiling, walked, visit);
+    if (!stillOnCeiling && rivalsFound_ == rivalsBefore) walked.Store(path.visited, square, true);
     path.Pop();
     if (done) return true;
   }
@@ -102,8 +115,10 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
 }
 
 bool LastNewChain::Promising(const BoardPath& path) {
-  ++promisingTestsSincePump_;
-  return completion_.CanComplete(path) && !HasEarlierRival(path, letters_);
+  if (!completion_.CanComplete(path)) return false;
+  if (!provesRivals_ || !HasEarlierRival(path, letters_)) return true;
+  ++rivalsFound_;
+  return false;
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {
@@ -111,11 +126,11 @@ bool LastNewChain::BelowBest(const BoardPath& path) const {
 }
 
 // Searches on boards drawn from the pool nearly always end before the first pump; the slow
-// boards of few letters pump every 30 to 150 ms.
+// boards of few letters pump every few milliseconds.
 bool LastNewChain::StopAsked() {
-  constexpr int PromisingTestsBetweenPumps = 1 << 11;
-  if (!stopped_ && promisingTestsSincePump_ >= PromisingTestsBetweenPumps) {
-    promisingTestsSincePump_ = 0;
+  constexpr int PathsBetweenPumps = 1 << 11;
+  if (!stopped_ && pathsSincePump_ >= PathsBetweenPumps) {
+    pathsSincePump_ = 0;
     host_.PumpEvents();
     stopped_ = host_.StopRequested();
   }

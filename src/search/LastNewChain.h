@@ -4,16 +4,16 @@
 // Rather than walking chains from the end (on boards of few letters nearly all of
 // them repeat earlier texts), it walks texts, best prospects first. For a text it
 // knows the first path spelling it and a ceiling: the last path spelling it that
-// has no earlier rival (EarlierRival.h). A text's first chain can lie no further
-// than its ceiling, so a text whose ceiling falls below the best chain found so
-// far is dropped with all its continuations.
+// grows into a chain, less those shown to have an earlier rival (EarlierRival.h).
+// A text's first chain can lie no further than its ceiling, so a text whose
+// ceiling falls below the best chain found so far is dropped with all its
+// continuations. A text's continuations are found by walking its paths down from
+// the ceiling, past paths in a state (squares taken, last square) walked already.
 //
-// Boards drawn from the tile pool take milliseconds. Boards of only two letters
-// can take seconds, and up to minutes beyond length 10: nearly every text then
-// keeps a ceiling above the best chain, so the walk meets most texts there are,
-// and proving that a text only repeats earlier ones means following every text
-// that goes on from it. So the walk lets the host handle its events now and then,
-// and gives up when the host asks it to stop.
+// Boards of two letters take the longest: nearly every text keeps a ceiling above
+// the best chain, so the walk meets most texts there are. So it lets the host
+// handle its events now and then, and gives up when the host asks it to stop.
+// Chains of nearly the whole board go faster another way (LastNewLongChain.h).
 #pragma once
 
 #include <array>
@@ -22,6 +22,7 @@
 #include "BoardPath.h"
 #include "ChainCompletion.h"
 #include "LongWorkHost.h"
+#include "PathStateTable.h"
 
 namespace wirdel::search {
 
@@ -40,7 +41,7 @@ class LastNewChain {
   bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried);
   template <class Visit>
   bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                Visit& visit);
+                PathStateTable& walked, Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
   bool StopAsked();
@@ -48,8 +49,17 @@ class LastNewChain {
   const SquareLetters& letters_;
   ChainCompletion& completion_;
   dict::LongWorkHost& host_;
+  // On chains this short nearly every path can grow into one, so paths over the same
+  // squares to the same end abound and the walk skips them by their state; proving
+  // rivals costs more than it saves. On longer chains the rivals keep the ceilings
+  // low enough to drop most texts.
+  static constexpr int ShortChain = 12;
+
   const int chainLength_;
-  int promisingTestsSincePump_ = 0;
+  const bool provesRivals_;
+  int pathsSincePump_ = 0;
+  // Rivals proved so far: a state is marked walked only when none was met below it.
+  int rivalsFound_ = 0;
   bool stopped_ = false;
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};

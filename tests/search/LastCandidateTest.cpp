@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "LastNewChain.h"
+#include "LastNewLongChain.h"
 #include "TestBoards.h"
 #include "TestHosts.h"
 
@@ -84,3 +88,39 @@ TEST(LastCandidate, OfLongChainsIsWhereTheReverseWalkFindsIt) {
 }
 
 }  // namespace
+
+// Both walks are exact at every length, so on boards where the walk down each text's paths is
+// quick they must find the same chain: boards of three letters, one of a single letter but for
+// one square, and boards drawn from the pool.
+TEST(LastNewLongChain, FindsTheChainTheWalkDownEachTextFinds) {
+  struct Case {
+    std::string_view board;
+    int length;
+  };
+  std::vector<Case> cases = {
+      {"BACACAAAAAAAABBBCBCACCCBB", 22}, {"BACACAAAAAAAABBBCBCACCCBB", 25},
+      {"ABCCABACCCCACCAABBACCBBBB", 22}, {"ABCCABACCCCACCAABBACCBBBB", 25},
+      {"CACAAABBBBABACCBBBBBCACBA", 22}, {"CACAAABBBBABACCBBBBBCACBA", 25},
+      {"CACBACAABAACACBAABCAABCAC", 25}, {"AAAAAAAAAAAAAAAAAAAAAAAAB", 22},
+  };
+  PoolBoards pool(5);
+  std::vector<std::string> drawn;
+  for (int n = 0; n < 6; ++n) {
+    const wirdel::game::BoardLetters board = pool.Next();
+    std::string& letters = drawn.emplace_back();
+    for (const std::string& square : board) letters += square;
+    for (int length : {22, 23, 24, 25}) cases.push_back({letters, length});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.board) + " at length " + std::to_string(c.length));
+    const SquareLetters letters = SquareLettersOf(BoardOf(c.board));
+    SilentHost host;
+    ChainCompletion walkCompletion(c.length), statesCompletion(c.length);
+    const std::optional<BoardPath> walked = LastNewChain(letters, walkCompletion, host).Find();
+    const std::optional<BoardPath> fromStates =
+        LastNewLongChain(letters, statesCompletion, host).Find();
+    ASSERT_TRUE(walked && fromStates);
+    EXPECT_EQ(TextOf(*fromStates, c.length, letters), TextOf(*walked, c.length, letters));
+    EXPECT_TRUE(SameSquares(*fromStates, *walked));
+  }
+}

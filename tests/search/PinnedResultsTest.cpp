@@ -178,8 +178,9 @@ TEST_F(PinnedResults, LongChainsOnDrawnBoards) {
   }
 }
 
-// Boards of two letters take up to minutes at length 25 today: run on demand with
-// --gtest_also_run_disabled_tests until the search bounds them.
+// The slowest board of two letters still takes seconds at lengths 12 and 25, and the whole
+// set about 12 s in a Release build, many times that under the sanitizers: run on demand
+// with --gtest_also_run_disabled_tests until the search bounds them.
 TEST_F(PinnedResults, DISABLED_BoardsOfFewLetters) {
   for (const FewLetterBoards& set : BoardsOfFewLetters()) {
     for (std::size_t n = 0; n < set.boards.size(); ++n) {

@@ -1,0 +1,127 @@
+#include "LastNewLongChain.h"
+
+#include <algorithm>
+
+#include "PathStateTable.h"
+
+namespace wirdel::search {
+
+namespace {
+
+// Whether a path in state (visited, end) has an earlier rival among `met`, the states
+// met before it spelling the same text: one that took another square of the same
+// letter in place of one of its own, where every free neighbour of the square it
+// took touches the square it left free. Whatever follows the path through the taken
+// square can then follow the rival through the square left free. The squares that
+// could be taken for a given one are found all at once: those of its letter with
+// no neighbour among the free squares it does not touch.
+bool HasEarlierSwap(SquareSet visited, int end, const PathStateTable& met,
+                    const SquareLetters& letters) {
+  const SquareSet free = AllSquares & ~visited;
+  for (SquareSet own = visited & ~SquareBit(end); own != 0; own &= own - 1) {
+    const int left = LowestSquare(own);
+    const SquareSet untouched = (free | SquareBit(end)) & ~Neighbours(left);
+    for (SquareSet taken = free & ~SquaresAround(untouched); taken != 0; taken &= taken - 1) {
+      const int square = LowestSquare(taken);
+      if (letters[square] == letters[left] &&
+          met.Find((visited & ~SquareBit(left)) | SquareBit(square), end))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Whether the squares a path leaves free all hold the same letter: every state of its text
+// can then spell at most the one rest of that letter, as the first state does.
+bool LastNewLongChain::OneLetterLeft(SquareSet visited) const {
+  const SquareSet free = AllSquares & ~visited;
+  for (SquareSet others = free; others != 0; others &= others - 1)
+    if (letters_[LowestSquare(others)] != letters_[LowestSquare(free)]) return false;
+  return true;
+}
+
+// A text one letter longer, with its states, and those met so far.
+struct LastNewLongChain::Continuation {
+  char letter;
+  Spellings spellings;
+  PathStateTable met;
+};
+
+LastNewLongChain::LastNewLongChain(const SquareLetters& letters, ChainCompletion& completion,
+                                   dict::LongWorkHost& host)
+    : letters_(letters),
+      completion_(completion),
+      host_(host),
+      chainLength_(completion.ChainLength()) {}
+
+std::optional<BoardPath> LastNewLongChain::Find() {
+  VisitText(0, Spellings{BoardPath{}});
+  if (stopped_) return std::nullopt;
+  return best_;
+}
+
+// `spellings` holds the states of a text of `length` letters.
+void LastNewLongChain::VisitText(int length, const Spellings& spellings) {
+  if (length == chainLength_) {
+    if (!best_ || StartsBelow(*best_, spellings.front(), chainLength_)) best_ = spellings.front();
+    return;
+  }
+  std::vector<Continuation> next = Continuations(spellings);
+  // The longer text whose last state comes last is the best prospect.
+  std::sort(next.begin(), next.end(), [](const Continuation& a, const Continuation& b) {
+    return StartsBelow(b.spellings.back(), a.spellings.back(), a.spellings.back().length);
+  });
+  for (const Continuation& longer : next) {
+    if (stopped_) return;
+    if (!BelowBest(longer.spellings.back())) VisitText(length + 1, longer.spellings);
+  }
+}
+
+// The states of each longer text, in walk order: each state a step on from one of
+// `spellings`, first met where the walk first meets it.
+std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
+    const Spellings& spellings) {
+  std::vector<Continuation> next;
+  for (const BoardPath& shorter : spellings) {
+    if (StopAsked()) return {};
+    SquareSet squares =
+        shorter.length == 0 ? AllSquares : Neighbours(shorter.End()) & ~shorter.visited;
+    for (; squares != 0; squares &= squares - 1) {
+      const int square = LowestSquare(squares);
+      BoardPath path = shorter;
+      path.Push(square);
+      ++pathsSincePump_;
+      if (!completion_.CanComplete(path)) continue;
+      const char letter = letters_[square];
+      auto longer = std::find_if(next.begin(), next.end(),
+                                 [&](const Continuation& c) { return c.letter == letter; });
+      if (longer == next.end())
+        longer = next.insert(next.end(), Continuation{letter, {}, PathStateTable{}});
+      if ((OneLetterLeft(path.visited) && !longer->spellings.empty()) ||
+          longer->met.Find(path.visited, square) ||
+          HasEarlierSwap(path.visited, square, longer->met, letters_))
+        continue;
+      longer->met.Store(path.visited, square, true);
+      longer->spellings.push_back(path);
+    }
+  }
+  return next;
+}
+
+bool LastNewLongChain::BelowBest(const BoardPath& path) const {
+  return best_ && StartsBelow(path, *best_, path.length);
+}
+
+bool LastNewLongChain::StopAsked() {
+  constexpr int PathsBetweenPumps = 1 << 11;
+  if (!stopped_ && pathsSincePump_ >= PathsBetweenPumps) {
+    pathsSincePump_ = 0;
+    host_.PumpEvents();
+    stopped_ = host_.StopRequested();
+  }
+  return stopped_;
+}
+
+}  // namespace wirdel::search
