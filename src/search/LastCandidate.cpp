@@ -6,18 +6,19 @@
 #include "FirstSpellingPath.h"
 #include "LastNewChain.h"
 #include "LastNewLongChain.h"
+#include "LetterVariety.h"
 
 namespace wirdel::search {
 
 namespace {
 
-// From this length on the last new chain is found from each text's states
-// (LastNewLongChain.h), below it by walking down each text's paths.
+// On boards of few letters, from this length on the last new chain is found from each
+// text's states (LastNewLongChain.h); elsewhere by walking down each text's paths.
 constexpr int LongChain = 22;
 
 std::optional<BoardPath> FindLastNewChain(const SquareLetters& letters, ChainCompletion& completion,
                                           dict::LongWorkHost& host) {
-  if (completion.ChainLength() >= LongChain)
+  if (completion.ChainLength() >= LongChain && HasFewLetters(letters))
     return LastNewLongChain(letters, completion, host).Find();
   return LastNewChain(letters, completion, host).Find();
 }

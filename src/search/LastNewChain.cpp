@@ -4,6 +4,7 @@
 
 #include "EarlierRival.h"
 #include "FirstSpellingPath.h"
+#include "LetterVariety.h"
 #include "PathStateTable.h"
 
 namespace wirdel::search {
@@ -21,7 +22,7 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
       completion_(completion),
       host_(host),
       chainLength_(completion.ChainLength()),
-      provesRivals_(chainLength_ > ShortChain) {
+      provesRivals_(chainLength_ > ShortChain || !HasFewLetters(letters)) {
   for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
 }
 

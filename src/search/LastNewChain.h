@@ -49,10 +49,10 @@ class LastNewChain {
   const SquareLetters& letters_;
   ChainCompletion& completion_;
   dict::LongWorkHost& host_;
-  // On chains this short nearly every path can grow into one, so paths over the same
-  // squares to the same end abound and the walk skips them by their state; proving
-  // rivals costs more than it saves. On longer chains the rivals keep the ceilings
-  // low enough to drop most texts.
+  // On chains this short on a board of few letters, nearly every path can grow into
+  // one, so paths over the same squares to the same end abound and the walk skips them
+  // by their state; proving rivals costs more than it saves. On longer chains, and on
+  // boards of many letters, the rivals keep the ceilings low enough to drop most texts.
   static constexpr int ShortChain = 12;
 
   const int chainLength_;
