@@ -123,6 +123,29 @@ const std::array<unsigned char, 128> Cp1250OfIso8859_2High = [] {
   return bytes;
 }();
 
+// The Windows-1250 letter of the UTF-8 character at the front of `bytes`, which begin with a byte
+// of 0x80 or more, and the bytes it takes; none when its sequence is invalid or Windows-1250 lacks
+// it. The two-byte sequences, which hold all Polish letters, are read here at once.
+struct Letter {
+  unsigned char byte;
+  std::size_t length;
+};
+
+std::optional<Letter> Cp1250LetterAt(std::span<const unsigned char> bytes) {
+  const unsigned char lead = bytes[0];
+  if (lead >= 0xC2 && lead <= 0xDF && bytes.size() >= 2 && (bytes[1] & 0xC0) == 0x80) {
+    const unsigned char letter =
+        Cp1250OfTwoByteCodePoints[(lead & 0x1Fu) << 6 | (bytes[1] & 0x3Fu)];
+    if (letter == 0) return std::nullopt;
+    return Letter{letter, 2};
+  }
+  const Utf8Sequence sequence = ReadUtf8Sequence(bytes);
+  if (sequence.kind != Utf8Sequence::Kind::Valid) return std::nullopt;
+  const std::optional<unsigned char> letter = Cp1250Of(sequence.codePoint);
+  if (!letter) return std::nullopt;
+  return Letter{*letter, sequence.length};
+}
+
 }  // namespace
 
 std::size_t AsciiPrefixLength(std::string_view text) {
@@ -165,21 +188,22 @@ std::optional<std::string_view> LineDecoder::Utf8WordOf(std::string_view text,
   const std::string_view word = TrimBlanks(*kept);
   // An invalid word that is let go as too long is not stored either way.
   if (Utf8LongerThan(word, maxWordLength)) return std::nullopt;
-  if (AsciiPrefixLength(word) == word.size()) return word;
-  std::size_t length = 0;
-  for (std::size_t at = 0; at < word.size();) {
+  const std::size_t ascii = AsciiPrefixLength(word);
+  if (ascii == word.size()) return word;
+  // The ASCII at the front is its own Windows-1250, copied at once.
+  std::memcpy(decoded_.data(), word.data(), ascii);
+  std::size_t length = ascii;
+  for (std::size_t at = ascii; at < word.size();) {
     const auto byte = static_cast<unsigned char>(word[at]);
     if (byte < 0x80) {
       decoded_[length++] = static_cast<char>(byte);
       ++at;
       continue;
     }
-    const Utf8Sequence sequence = ReadUtf8Sequence(BytesOf(word).subspan(at));
-    if (sequence.kind != Utf8Sequence::Kind::Valid) return std::nullopt;
-    const std::optional<unsigned char> letter = Cp1250Of(sequence.codePoint);
+    const std::optional<Letter> letter = Cp1250LetterAt(BytesOf(word).subspan(at));
     if (!letter) return std::nullopt;
-    decoded_[length++] = static_cast<char>(*letter);
-    at += sequence.length;
+    decoded_[length++] = static_cast<char>(letter->byte);
+    at += letter->length;
   }
   return std::string_view(decoded_.data(), length);
 }

@@ -91,6 +91,12 @@ const DecodeCase DecodeCases[] = {
     {"CutAtTheEnd", "a\xC5", ListEncoding::Utf8, 300, std::nullopt},
     {"LetterWindows1250Lacks", "se\xC3\xB1or", ListEncoding::Utf8, 300, std::nullopt},
     {"ThreeByteLetter", "\xE2\x80\x9E", ListEncoding::Utf8, 300, "\x84"},
+    {"LettersAfterLongAscii", "abcdefghij" + Zet + "k\xC3\xB3", ListEncoding::Utf8, 300,
+     "abcdefghij\xBFk\xF3"},
+    {"OverlongTwoBytes", "a\xC1\xBF", ListEncoding::Utf8, 300, std::nullopt},
+    {"LeadBeforeAscii", "abcdefghij\xC5z", ListEncoding::Utf8, 300, std::nullopt},
+    {"LeadBeforeLead", "\xC5" + Zet, ListEncoding::Utf8, 300, std::nullopt},
+    {"LoneContinuation", "a\xBC", ListEncoding::Utf8, 300, std::nullopt},
 };
 
 class DecodingTest : public testing::TestWithParam<DecodeCase> {};
