@@ -20,10 +20,6 @@ std::uint64_t EightAt(std::string_view text, std::size_t at) {
   return eight;
 }
 
-bool IsBlank(char byte) {
-  return static_cast<unsigned char>(byte) <= 0x20;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -32,30 +28,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::span<const unsigned char> BytesOf(std::string_view text) {
   return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
-}
-
-// Whether a UTF-8 word has more than `maxWordLength` characters, or cannot be stored anyway. A
-// character Windows-1250 has takes at most three bytes; below that the characters are counted as
-// the bytes that do not continue a sequence (10xxxxxx), eight bytes at a time, as this is asked of
-// nearly every line.
-bool Utf8LongerThan(std::string_view word, std::int64_t maxWordLength) {
-  const auto bytes = static_cast<std::int64_t>(word.size());
-  if (bytes <= maxWordLength) return false;
-  if (bytes > 3 * maxWordLength) return true;
-  const auto continuing = [](std::uint64_t eight) {
-    return static_cast<std::int64_t>((((eight & ~(eight << 1) & HighBits) >> 7) * Ones) >> 56);
-  };
-  std::int64_t continuations = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= word.size(); at += 8) continuations += continuing(EightAt(word, at));
-  const std::size_t rest = word.size() - at;
-  if (rest != 0 && word.size() >= 8 && std::endian::native == std::endian::little) {
-    // The last eight bytes, less those counted already: the low ones on a little-endian machine.
-    continuations += continuing(EightAt(word, word.size() - 8) >> (8 * (8 - rest)));
-  } else {
-    for (; at < word.size(); ++at) continuations += (word[at] & 0xC0) == 0x80;
-  }
-  return bytes - continuations > maxWordLength;
 }
 
 // The first LineCharacterLimit characters of a UTF-8 text; none when an invalid sequence comes
@@ -167,17 +139,21 @@ std::optional<std::string_view> LineDecoder::WordOf(std::string_view text, ListE
   return word;
 }
 
-bool LineDecoder::TooLongAtAGlance(std::string_view text, ListEncoding encoding,
-                                   std::int64_t maxWordLength) {
-  // A blank at either end would be trimmed.
-  if (text.empty() || IsBlank(text.front())) return false;
-  if (encoding == ListEncoding::Utf8) {
-    // A longer text is cut to its first characters, which needs a walk.
-    return text.size() <= LineCharacterLimit && !IsBlank(text.back()) &&
-           Utf8LongerThan(text, maxWordLength);
+std::int64_t ContinuingBytes(std::string_view text) {
+  const auto continuing = [](std::uint64_t eight) {
+    return static_cast<std::int64_t>((((eight & ~(eight << 1) & HighBits) >> 7) * Ones) >> 56);
+  };
+  std::int64_t continuations = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) continuations += continuing(EightAt(text, at));
+  const std::size_t rest = text.size() - at;
+  if (rest != 0 && text.size() >= 8 && std::endian::native == std::endian::little) {
+    // The last eight bytes, less those counted already: the low ones on a little-endian machine.
+    continuations += continuing(EightAt(text, text.size() - 8) >> (8 * (8 - rest)));
+  } else {
+    for (; at < text.size(); ++at) continuations += (text[at] & 0xC0) == 0x80;
   }
-  const std::string_view kept = text.substr(0, LineCharacterLimit);
-  return static_cast<std::int64_t>(kept.size()) > maxWordLength && !IsBlank(kept.back());
+  return continuations;
 }
 
 // Blanks are ASCII and the same in UTF-8, so the bytes are trimmed before they are decoded.
