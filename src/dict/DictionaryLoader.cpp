@@ -77,8 +77,9 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
     // maximum nearly every line is stored, and each is read as one.
     if (!lastStored) {
       const TFile::Passed passed = file.PassLines(
-          progress.LinesUntilReport(), [&file, &maxWordLength](std::string_view text) {
-            return LineDecoder::TooLongAtAGlance(text, file.Encoding(), maxWordLength);
+          progress.LinesUntilReport(),
+          [&file, &maxWordLength](std::string_view text, std::uint64_t continuing) {
+            return LineDecoder::TooLongAtAGlance(text, file.Encoding(), maxWordLength, continuing);
           });
       if (progress.CountAndAskStop(passed.lines, passed.consumed))
         return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());

@@ -20,10 +20,6 @@ std::uint64_t EightAt(std::string_view text, std::size_t at) {
   return eight;
 }
 
-bool IsBlank(char byte) {
-  return static_cast<unsigned char>(byte) <= 0x20;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -32,30 +28,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::span<const unsigned char> BytesOf(std::string_view text) {
   return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
-}
-
-// Whether a UTF-8 word has more than `maxWordLength` characters, or cannot be stored anyway. A
-// character Windows-1250 has takes at most three bytes; below that the characters are counted as
-// the bytes that do not continue a sequence (10xxxxxx), eight bytes at a time, as this is asked of
-// nearly every line.
-bool Utf8LongerThan(std::string_view word, std::int64_t maxWordLength) {
-  const auto bytes = static_cast<std::int64_t>(word.size());
-  if (bytes <= maxWordLength) return false;
-  if (bytes > 3 * maxWordLength) return true;
-  const auto continuing = [](std::uint64_t eight) {
-    return static_cast<std::int64_t>((((eight & ~(eight << 1) & HighBits) >> 7) * Ones) >> 56);
-  };
-  std::int64_t continuations = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= word.size(); at += 8) continuations += continuing(EightAt(word, at));
-  const std::size_t rest = word.size() - at;
-  if (rest != 0 && word.size() >= 8 && std::endian::native == std::endian::little) {
-    // The last eight bytes, less those counted already: the low ones on a little-endian machine.
-    continuations += continuing(EightAt(word, word.size() - 8) >> (8 * (8 - rest)));
-  } else {
-    for (; at < word.size(); ++at) continuations += (word[at] & 0xC0) == 0x80;
-  }
-  return bytes - continuations > maxWordLength;
 }
 
 // The first LineCharacterLimit characters of a UTF-8 text; none when an invalid sequence comes
@@ -123,6 +95,29 @@ const std::array<unsigned char, 128> Cp1250OfIso8859_2High = [] {
   return bytes;
 }();
 
+// The Windows-1250 letter of the UTF-8 character at the front of `bytes`, which begin with a byte
+// of 0x80 or more, and the bytes it takes; none when its sequence is invalid or Windows-1250 lacks
+// it. The two-byte sequences, which hold all Polish letters, are read here at once.
+struct Letter {
+  unsigned char byte;
+  std::size_t length;
+};
+
+std::optional<Letter> Cp1250LetterAt(std::span<const unsigned char> bytes) {
+  const unsigned char lead = bytes[0];
+  if (lead >= 0xC2 && lead <= 0xDF && bytes.size() >= 2 && (bytes[1] & 0xC0) == 0x80) {
+    const unsigned char letter =
+        Cp1250OfTwoByteCodePoints[(lead & 0x1Fu) << 6 | (bytes[1] & 0x3Fu)];
+    if (letter == 0) return std::nullopt;
+    return Letter{letter, 2};
+  }
+  const Utf8Sequence sequence = ReadUtf8Sequence(bytes);
+  if (sequence.kind != Utf8Sequence::Kind::Valid) return std::nullopt;
+  const std::optional<unsigned char> letter = Cp1250Of(sequence.codePoint);
+  if (!letter) return std::nullopt;
+  return Letter{*letter, sequence.length};
+}
+
 }  // namespace
 
 std::size_t AsciiPrefixLength(std::string_view text) {
@@ -144,17 +139,21 @@ std::optional<std::string_view> LineDecoder::WordOf(std::string_view text, ListE
   return word;
 }
 
-bool LineDecoder::TooLongAtAGlance(std::string_view text, ListEncoding encoding,
-                                   std::int64_t maxWordLength) {
-  // A blank at either end would be trimmed.
-  if (text.empty() || IsBlank(text.front())) return false;
-  if (encoding == ListEncoding::Utf8) {
-    // A longer text is cut to its first characters, which needs a walk.
-    return text.size() <= LineCharacterLimit && !IsBlank(text.back()) &&
-           Utf8LongerThan(text, maxWordLength);
+std::int64_t ContinuingBytes(std::string_view text) {
+  const auto continuing = [](std::uint64_t eight) {
+    return static_cast<std::int64_t>((((eight & ~(eight << 1) & HighBits) >> 7) * Ones) >> 56);
+  };
+  std::int64_t continuations = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) continuations += continuing(EightAt(text, at));
+  const std::size_t rest = text.size() - at;
+  if (rest != 0 && text.size() >= 8 && std::endian::native == std::endian::little) {
+    // The last eight bytes, less those counted already: the low ones on a little-endian machine.
+    continuations += continuing(EightAt(text, text.size() - 8) >> (8 * (8 - rest)));
+  } else {
+    for (; at < text.size(); ++at) continuations += (text[at] & 0xC0) == 0x80;
   }
-  const std::string_view kept = text.substr(0, LineCharacterLimit);
-  return static_cast<std::int64_t>(kept.size()) > maxWordLength && !IsBlank(kept.back());
+  return continuations;
 }
 
 // Blanks are ASCII and the same in UTF-8, so the bytes are trimmed before they are decoded.
@@ -165,21 +164,22 @@ std::optional<std::string_view> LineDecoder::Utf8WordOf(std::string_view text,
   const std::string_view word = TrimBlanks(*kept);
   // An invalid word that is let go as too long is not stored either way.
   if (Utf8LongerThan(word, maxWordLength)) return std::nullopt;
-  if (AsciiPrefixLength(word) == word.size()) return word;
-  std::size_t length = 0;
-  for (std::size_t at = 0; at < word.size();) {
+  const std::size_t ascii = AsciiPrefixLength(word);
+  if (ascii == word.size()) return word;
+  // The ASCII at the front is its own Windows-1250, copied at once.
+  std::memcpy(decoded_.data(), word.data(), ascii);
+  std::size_t length = ascii;
+  for (std::size_t at = ascii; at < word.size();) {
     const auto byte = static_cast<unsigned char>(word[at]);
     if (byte < 0x80) {
       decoded_[length++] = static_cast<char>(byte);
       ++at;
       continue;
     }
-    const Utf8Sequence sequence = ReadUtf8Sequence(BytesOf(word).subspan(at));
-    if (sequence.kind != Utf8Sequence::Kind::Valid) return std::nullopt;
-    const std::optional<unsigned char> letter = Cp1250Of(sequence.codePoint);
+    const std::optional<Letter> letter = Cp1250LetterAt(BytesOf(word).subspan(at));
     if (!letter) return std::nullopt;
-    decoded_[length++] = static_cast<char>(*letter);
-    at += sequence.length;
+    decoded_[length++] = static_cast<char>(letter->byte);
+    at += letter->length;
   }
   return std::string_view(decoded_.data(), length);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "LineEnd.h"
 #include "ListEncoding.h"
 
 namespace wirdel::dict {
@@ -21,6 +22,35 @@ inline constexpr std::size_t LineByteLimit = 3 * LineCharacterLimit;
 // How many bytes at the front of `text` are ASCII, which reads alike in every list's encoding.
 std::size_t AsciiPrefixLength(std::string_view text);
 
+// How many bytes of `text` continue a UTF-8 sequence (10xxxxxx).
+std::int64_t ContinuingBytes(std::string_view text);
+
+// How many of `continuing`'s bits are set, one at a time: a word has few letters beyond ASCII, and
+// std::popcount is a library call on an x86-64 without POPCNT.
+inline std::int64_t ContinuingBytes(std::uint64_t continuing) {
+  std::int64_t count = 0;
+  for (; continuing != 0; continuing &= continuing - 1) ++count;
+  return count;
+}
+
+// Whether a UTF-8 word has more than `maxWordLength` characters, or cannot be stored anyway. A
+// character Windows-1250 has takes at most three bytes; below that the characters are counted as
+// the bytes that do not continue a sequence, which `continuing` marks a bit each from bit 0 unless
+// it is UnknownContinuingBits. Inline, as a short maximum asks it of nearly every line.
+inline bool Utf8LongerThan(std::string_view word, std::int64_t maxWordLength,
+                           std::uint64_t continuing = UnknownContinuingBits) {
+  const auto bytes = static_cast<std::int64_t>(word.size());
+  if (bytes <= maxWordLength) return false;
+  if (bytes > 3 * maxWordLength) return true;
+  const std::int64_t continuations =
+      continuing == UnknownContinuingBits ? ContinuingBytes(word) : ContinuingBytes(continuing);
+  return bytes - continuations > maxWordLength;
+}
+
+inline bool IsBlank(char byte) {
+  return static_cast<unsigned char>(byte) <= 0x20;
+}
+
 class LineDecoder {
  public:
   // The word of a line whose text begins with `text`, which holds all of it or at least its
@@ -32,9 +62,21 @@ class LineDecoder {
 
   // Whether WordOf would let the line go as too long, when that shows at a glance: from the
   // text's length, with no blank at either end (most lines of a real list, at a short maximum).
-  // False when it does not show so; WordOf then decides.
+  // False when it does not show so; WordOf then decides. `continuing` marks the bytes of a UTF-8
+  // text that continue a sequence, as LineEndFinder does, and spares counting them. Inline, as
+  // it is asked of nearly every line.
   static bool TooLongAtAGlance(std::string_view text, ListEncoding encoding,
-                               std::int64_t maxWordLength);
+                               std::int64_t maxWordLength,
+                               std::uint64_t continuing = UnknownContinuingBits) {
+    // A blank at either end would be trimmed.
+    if (text.empty() || IsBlank(text.front())) return false;
+    const std::string_view kept = text.substr(0, LineCharacterLimit);
+    if (static_cast<std::int64_t>(kept.size()) <= maxWordLength || IsBlank(kept.back()))
+      return false;
+    if (encoding != ListEncoding::Utf8) return true;
+    // A longer UTF-8 text is cut to its first characters, which needs a walk.
+    return text.size() <= LineCharacterLimit && Utf8LongerThan(text, maxWordLength, continuing);
+  }
 
  private:
   std::optional<std::string_view> Utf8WordOf(std::string_view text, std::int64_t maxWordLength);

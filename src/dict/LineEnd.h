@@ -111,9 +111,16 @@ inline std::optional<LineExtent> WholeLineIn(std::span<const unsigned char> byte
   return WholeLineWithText(bytes, TextLength(bytes));
 }
 
+// What LineEndFinder gives for a text whose continuing bytes it does not know; a text it knows
+// them of is shorter than 64 bytes, so never has them all.
+inline constexpr std::uint64_t UnknownContinuingBits = ~std::uint64_t{0};
+
 // Where the line ends are in a span of many lines. It marks them 64 bytes at a time, a bit a byte,
 // so that the end of each short line is a shift and a count of zeros away, and no line waits for
-// the search of the one before it.
+// the search of the one before it. With MarksContinuing it also marks, in the same blocks, the
+// bytes that continue a UTF-8 sequence (10xxxxxx), so that a line's letters are counted without a
+// second look at its bytes.
+template <bool MarksContinuing>
 class LineEndFinder {
  public:
   // Looks from `from` on.
@@ -121,36 +128,79 @@ class LineEndFinder {
     Mark(from);
   }
 
-  // The first line-end byte at `at` or after it, or the span's size when there is none. `at`
-  // never goes back from one call to the next.
-  std::size_t FirstAtOrAfter(std::size_t at) {
-    while (at < bytes_.size()) {
-      if (at - marked_ >= 64) Mark(at);
-      if (const std::uint64_t ahead = ends_ >> (at - marked_))
-        return at + static_cast<std::size_t>(std::countr_zero(ahead));
-      at = marked_ + 64;
+  // The first line-end byte at or after a text's start, or the span's size when there is none;
+  // and the text's bytes up to it that continue a UTF-8 sequence, a bit each from bit 0, when the
+  // text is shorter than 64 bytes and ends in the span (else UnknownContinuingBits, as always
+  // without MarksContinuing).
+  struct TextEnd {
+    std::size_t at;
+    std::uint64_t continuing;
+  };
+
+  // The end of the text that starts at `start`, which never goes back from one call to the next.
+  TextEnd OfTextAt(std::size_t start) {
+    if (start - marked_ >= 64) Mark(start);
+    // Most lines end in the block they begin in.
+    if (const std::uint64_t ahead = ends_ >> (start - marked_)) {
+      const std::uint64_t continuing =
+          MarksContinuing ? (continuing_ >> (start - marked_)) & (ahead - 1) & ~ahead
+                          : UnknownContinuingBits;
+      return {start + static_cast<std::size_t>(std::countr_zero(ahead)), continuing};
     }
-    return bytes_.size();
+    // Else its bytes in the blocks that follow come after those in this one.
+    std::uint64_t continuing = continuing_ >> (start - marked_);
+    std::size_t length = marked_ + 64 - start;
+    for (std::size_t at = marked_ + 64; at < bytes_.size(); at = marked_ + 64) {
+      Mark(at);
+      if (ends_ != 0) {
+        const auto rest = static_cast<std::size_t>(std::countr_zero(ends_));
+        length += rest;
+        if (!MarksContinuing || length >= 64) return {at + rest, UnknownContinuingBits};
+        continuing |= continuing_ << (length - rest);
+        return {at + rest, continuing & ((std::uint64_t{1} << length) - 1)};
+      }
+      length += 64;
+    }
+    return {bytes_.size(), UnknownContinuingBits};
   }
 
  private:
   void Mark(std::size_t from) {
     marked_ = from;
     ends_ = 0;
+    continuing_ = 0;
 #if defined(__SSE2__)
     if (from + 64 <= bytes_.size()) {
-      for (std::size_t sixteen = 0; sixteen < 64; sixteen += 16)
-        ends_ |= std::uint64_t{LineEndBitsOfSixteen(bytes_.data() + from + sixteen)} << sixteen;
+      for (std::size_t sixteen = 0; sixteen < 64; sixteen += 16) {
+        const unsigned char* at = bytes_.data() + from + sixteen;
+        ends_ |= std::uint64_t{LineEndBitsOfSixteen(at)} << sixteen;
+        if constexpr (MarksContinuing)
+          continuing_ |= std::uint64_t{ContinuingBitsOfSixteen(at)} << sixteen;
+      }
       return;
     }
 #endif
-    for (std::size_t at = from; at < bytes_.size() && at < from + 64; ++at)
+    for (std::size_t at = from; at < bytes_.size() && at < from + 64; ++at) {
       if (LineEndBit(bytes_[at]) != 0) ends_ |= std::uint64_t{1} << (at - from);
+      if (MarksContinuing && (bytes_[at] & 0xC0) == 0x80)
+        continuing_ |= std::uint64_t{1} << (at - from);
+    }
   }
+
+#if defined(__SSE2__)
+  // One bit for each byte among the sixteen at `at` that continues a UTF-8 sequence: as signed
+  // bytes, 0x80 to 0xBF are the ones below -64 (0xC0).
+  static unsigned ContinuingBitsOfSixteen(const unsigned char* at) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(static_cast<char>(0xC0)))));
+  }
+#endif
 
   std::span<const unsigned char> bytes_;
   std::size_t marked_ = 0;
-  std::uint64_t ends_ = 0;  // bit i: the byte at marked_ + i ends a line
+  std::uint64_t ends_ = 0;        // bit i: the byte at marked_ + i ends a line
+  std::uint64_t continuing_ = 0;  // bit i: the byte at marked_ + i continues a UTF-8 sequence
 };
 
 }  // namespace wirdel::dict

@@ -29,7 +29,9 @@ class ListLineReader {
   template <class Pass>
   TFile::Passed PassLines(std::int64_t most, Pass pass) {
     if (!encoding_) return {};
-    return file_.PassLines(LineByteLimit, most, pass);
+    // Only UTF-8 lines need their letters counted; the marks would cost the others time.
+    if (*encoding_ == ListEncoding::Utf8) return file_.PassLines<true>(LineByteLimit, most, pass);
+    return file_.PassLines<false>(LineByteLimit, most, pass);
   }
   // The lines' encoding; Windows-1250 until decided, as the text they keep is ASCII till then.
   ListEncoding Encoding() const { return encoding_.value_or(ListEncoding::Windows1250); }

@@ -55,11 +55,13 @@ class TFile {
   // `pass` says so of a line's text and fewer than `most` have been passed; only lines that are
   // whole in the bytes already read from the system. Spares a loader that lets most lines go the
   // way through ReadLineView for each. How many lines were passed, and the bytes they consumed.
+  // `pass` is called as pass(text, continuing): with MarksContinuing, `continuing` often has the
+  // text's bytes that continue a UTF-8 sequence, a bit each, else it is UnknownContinuingBits.
   struct Passed {
     std::int64_t lines = 0;
     std::int64_t consumed = 0;
   };
-  template <class Pass>
+  template <bool MarksContinuing, class Pass>
   Passed PassLines(std::size_t max, std::int64_t most, Pass pass);
 
   // Whether the last ReadChar or ReadLine found no byte where it looked.
@@ -135,23 +137,28 @@ inline TFile::Line TFile::LineOf(std::span<const unsigned char> bytes, LineExten
           static_cast<std::int64_t>(extent.consumed)};
 }
 
-template <class Pass>
+template <bool MarksContinuing, class Pass>
 TFile::Passed TFile::PassLines(std::size_t max, std::int64_t most, Pass pass) {
   const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
   Passed passed;
   std::size_t at = 0;
-  // Whether to pass the line at `at`, which ends as `line` says.
-  const auto passes = [&](std::optional<LineExtent> line) {
-    if (passed.lines == most || !line || !pass(LineOf(bytes.subspan(at), *line, max).text))
-      return false;
+  // Whether to pass the line at `at`, which ends as `line` says, its text's continuing bytes as
+  // `continuing` says.
+  const auto passes = [&](std::optional<LineExtent> line, std::uint64_t continuing) {
+    if (passed.lines == most || !line) return false;
+    const std::string_view text = LineOf(bytes.subspan(at), *line, max).text;
+    // The marks tell of the whole text, unless `max` cut it.
+    if (!pass(text, line->text <= max ? continuing : UnknownContinuingBits)) return false;
     ++passed.lines;
     at += line->consumed;
     return true;
   };
   // The first line alone is searched by itself: where most lines are kept, it is the only one.
-  if (passes(WholeLineIn(bytes))) {
-    LineEndFinder ends(bytes, at);
-    while (passes(WholeLineWithText(bytes.subspan(at), ends.FirstAtOrAfter(at) - at))) {
+  if (passes(WholeLineIn(bytes), UnknownContinuingBits)) {
+    LineEndFinder<MarksContinuing> ends(bytes, at);
+    for (;;) {
+      const auto end = ends.OfTextAt(at);
+      if (!passes(WholeLineWithText(bytes.subspan(at), end.at - at), end.continuing)) break;
     }
   }
   passed.consumed = static_cast<std::int64_t>(at);

@@ -281,6 +281,38 @@ TEST(DictionaryLoader, ReadsButDoesNotStoreLinesItCannotDecode) {
             (std::vector<std::string>{"KOT", std::string(256, '\xAF'), "\xAF\xD3\xA3W"}));
 }
 
+// Lines around the limit in letters, at every offset from the start of the file, so that runs of
+// long lines see each letter cut by the end of a 64-byte block somewhere; bad lines read but not
+// stored among them. The UTF-8 copy keeps what the Windows-1250 one keeps.
+TEST(DictionaryLoader, CountsUtf8LettersOfLongLinesWhereverTheyLie) {
+  const std::string words =
+      "\u017c\u00f3\u0142wie\n\u017c\u00f3\u0142w\nza\u017c\u00f3\u0142\u0107 \n"
+      "\u0105\u0119\u015b\u0107\u017a\n\u0105\u0119\u015b\u0107\u017a\u017c\n"
+      "\t\u015bnieg\nkotek\u201e\nabcdefghijklmnopqrstuvwxyz\n";
+  // Few enough among the good letters for the list to stay UTF-8.
+  const std::string badLines =
+      "\u017c\xC5\n\xBF"
+      "aba\n";
+  std::string utf8, windows1250;
+  for (int offset = 0; offset < 64; ++offset) {
+    const std::string pad = std::string(static_cast<std::size_t>(offset), 'k') + "\n";
+    utf8 += pad + words + (offset % 4 == 0 ? badLines : "");
+    windows1250 += pad + Reencode(words, "UTF-8", "WINDOWS-1250").value();
+  }
+  TempDir dir;
+  for (const int maxWordLength : {3, 4, 5, 6, 7, 25}) {
+    SCOPED_TRACE(maxWordLength);
+    RecordingHost host;
+    WordList expected, words;
+    const DictionaryLoadResult reference = LoadDictionary(
+        dir.Write("cp1250.txt", windows1250).string(), maxWordLength, host, expected);
+    const DictionaryLoadResult result =
+        LoadDictionary(dir.Write("utf8.txt", utf8).string(), maxWordLength, host, words);
+    EXPECT_EQ(result.lines, reference.lines + 2 * 16);
+    EXPECT_EQ(Entries(words), Entries(expected));
+  }
+}
+
 // D3 A3, "ÓŁ" in Windows-1250, is also valid UTF-8; with a few lone high bytes about, the list
 // is still Windows-1250.
 TEST(DictionaryLoader, KeepsWindows1250WhoseLettersHappenToBeUtf8) {

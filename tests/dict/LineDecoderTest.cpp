@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CodePage1250.h"
+#include "ContinuingBits.h"
 #include "Reencode.h"
 
 using namespace wirdel::dict;
@@ -91,6 +92,12 @@ const DecodeCase DecodeCases[] = {
     {"CutAtTheEnd", "a\xC5", ListEncoding::Utf8, 300, std::nullopt},
     {"LetterWindows1250Lacks", "se\xC3\xB1or", ListEncoding::Utf8, 300, std::nullopt},
     {"ThreeByteLetter", "\xE2\x80\x9E", ListEncoding::Utf8, 300, "\x84"},
+    {"LettersAfterLongAscii", "abcdefghij" + Zet + "k\xC3\xB3", ListEncoding::Utf8, 300,
+     "abcdefghij\xBFk\xF3"},
+    {"OverlongTwoBytes", "a\xC1\xBF", ListEncoding::Utf8, 300, std::nullopt},
+    {"LeadBeforeAscii", "abcdefghij\xC5z", ListEncoding::Utf8, 300, std::nullopt},
+    {"LeadBeforeLead", "\xC5" + Zet, ListEncoding::Utf8, 300, std::nullopt},
+    {"LoneContinuation", "a\xBC", ListEncoding::Utf8, 300, std::nullopt},
 };
 
 class DecodingTest : public testing::TestWithParam<DecodeCase> {};
@@ -125,14 +132,64 @@ TEST(LineDecoder, TooLongAtAGlanceOnlyWhereWordOfLetsTheLineGo) {
     for (const ListEncoding encoding :
          {ListEncoding::Windows1250, ListEncoding::Iso8859_2, ListEncoding::Utf8}) {
       for (const std::int64_t maxWordLength : {-1, 0, 1, 5, 6, 25, 85, 86, 255, 256, 300}) {
-        if (LineDecoder::TooLongAtAGlance(text, encoding, maxWordLength)) {
+        const bool tooLong = LineDecoder::TooLongAtAGlance(text, encoding, maxWordLength);
+        if (tooLong) {
           EXPECT_EQ(WordOf(text, encoding, maxWordLength), std::nullopt)
+              << text << " " << static_cast<int>(encoding) << " " << maxWordLength;
+        }
+        // Marked continuing bytes tell what counting them would.
+        if (text.size() < 64) {
+          EXPECT_EQ(
+              LineDecoder::TooLongAtAGlance(text, encoding, maxWordLength, ContinuingBitsOf(text)),
+              tooLong)
               << text << " " << static_cast<int>(encoding) << " " << maxWordLength;
         }
       }
     }
   }
 }
+
+struct Utf8GlanceCase {
+  const char* name;
+  std::string text;
+  std::int64_t maxWordLength;
+  bool tooLong;
+};
+
+// Around the limit in letters, where UTF-8 bytes and letters differ; blanks and bad sequences
+// leave the decision to WordOf.
+const Utf8GlanceCase Utf8GlanceCases[] = {
+    {"UnderTheLimit", Zet + "\xC3\xB3\xC5\x82w", 5, false},
+    {"AtTheLimit", Zet + "\xC3\xB3\xC5\x82wi", 5, false},
+    {"OverTheLimit", Zet + "\xC3\xB3\xC5\x82wie", 5, true},
+    {"AllLettersTwoBytesAtTheLimit", Times(Zet, 5), 5, false},
+    {"AllLettersTwoBytesOverTheLimit", Times(Zet, 6), 5, true},
+    {"MoreThanThreeBytesALetter", Times(Zet, 8), 5, true},
+    {"ThreeByteLettersAtTheLimit", Times("\xE2\x80\x9E", 5), 5, false},
+    {"TrailingBlank", Zet + "\xC3\xB3\xC5\x82wie ", 5, false},
+    {"LeadingBlank", "\t" + Zet + "\xC3\xB3\xC5\x82wie", 5, false},
+    {"LeadCutAtTheEnd", "abcde\xC5", 5, true},
+    {"LoneContinuations", "ab\xBC\xBC\xBC\xBC", 5, false},
+    {"LongAtALongMaximum", Times(Zet, 26), 25, true},
+    {"AtALongMaximum", Times(Zet, 25), 25, false},
+};
+
+class Utf8GlanceTest : public testing::TestWithParam<Utf8GlanceCase> {};
+
+// Marked or counted, the continuing bytes give the same decision, and only where WordOf agrees.
+TEST_P(Utf8GlanceTest, DecidesByLetters) {
+  const Utf8GlanceCase& c = GetParam();
+  EXPECT_EQ(LineDecoder::TooLongAtAGlance(c.text, ListEncoding::Utf8, c.maxWordLength), c.tooLong);
+  EXPECT_EQ(LineDecoder::TooLongAtAGlance(c.text, ListEncoding::Utf8, c.maxWordLength,
+                                          ContinuingBitsOf(c.text)),
+            c.tooLong);
+  if (c.tooLong) {
+    EXPECT_EQ(WordOf(c.text, ListEncoding::Utf8, c.maxWordLength), std::nullopt);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineDecoder, Utf8GlanceTest, testing::ValuesIn(Utf8GlanceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What it is for: the lines of a real list that a short maximum leaves out.
 TEST(LineDecoder, TooLongAtAGlanceSeesLongWords) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ContinuingBits.h"
 #include "DictionaryLoader.h"
 #include "FailingReads.h"
 #include "TempDir.h"
@@ -194,13 +195,24 @@ TEST(TFile, ReadLineViewMatchesReadingByteByByte) {
 }
 
 // Lines passed over in runs are the lines reading one by one would give, and each is one the
-// caller lets go; the reader is then where reading byte by byte leaves it.
-TEST(TFile, PassLinesPassesWhatReadingLineByLineWould) {
+// caller lets go; the reader is then where reading byte by byte leaves it. With marks, the
+// continuing bytes given for a text are its own; without, none are given.
+template <bool MarksContinuing>
+void CheckPassLines() {
   TempDir dir;
   const std::string bytes = RandomLines(300000, 9);
   for (const std::size_t max : {0u, 5u, 256u}) {
+    std::int64_t marked = 0;
     // Every line at 0, else about half of them.
-    const auto letGo = [max](std::string_view text) { return text.size() % 2 == max % 2; };
+    const auto letGo = [max, &marked](std::string_view text, std::uint64_t continuing) {
+      if (continuing != UnknownContinuingBits) {
+        EXPECT_TRUE(MarksContinuing);
+        EXPECT_LT(text.size(), 64u);
+        EXPECT_EQ(continuing, ContinuingBitsOf(text)) << text;
+        ++marked;
+      }
+      return text.size() % 2 == max % 2;
+    };
     TFile lines, chars;
     ASSERT_TRUE(lines.Open(dir.Write("lines", bytes).string(), "r", false));
     ASSERT_TRUE(chars.Open(dir.Write("chars", bytes).string(), "r", false));
@@ -208,15 +220,16 @@ TEST(TFile, PassLinesPassesWhatReadingLineByLineWould) {
     std::int64_t passedInAll = 0;
     for (int turn = 0;; ++turn) {
       const std::int64_t most = turn % 3 == 0 ? 1 : 1000;
-      const TFile::Passed passed = lines.PassLines(max, most, letGo);
+      const TFile::Passed passed = lines.PassLines<MarksContinuing>(max, most, letGo);
       ASSERT_LE(passed.lines, most);
       std::int64_t consumed = 0;
       for (std::int64_t line = 0; line < passed.lines; ++line) {
         std::string slow(max + 2, '#');
         consumed += ReadLineByteByByte(chars, slow.data(), max, position);
         // The random lines' text holds neither a NUL nor a '#'.
-        ASSERT_TRUE(letGo(slow.substr(0, std::min(max, slow.find_first_of(std::string("\0#", 2))))))
-            << position;
+        const std::string_view text = std::string_view(slow).substr(
+            0, std::min(max, slow.find_first_of(std::string("\0#", 2))));
+        ASSERT_EQ(text.size() % 2, max % 2) << position;
       }
       ASSERT_EQ(passed.consumed, consumed) << position;
       passedInAll += passed.lines;
@@ -231,7 +244,19 @@ TEST(TFile, PassLinesPassesWhatReadingLineByLineWould) {
     }
     EXPECT_EQ(position, static_cast<std::int64_t>(bytes.size()));
     EXPECT_GT(passedInAll, 1000);
+    // Lines at 256 are mostly short enough for the marks to tell of them whole.
+    if (MarksContinuing && max == 256) {
+      EXPECT_GT(marked, 1000);
+    }
   }
+}
+
+TEST(TFile, PassLinesPassesWhatReadingLineByLineWould) {
+  CheckPassLines<false>();
+}
+
+TEST(TFile, PassLinesWithMarksGivesEachTextsContinuingBytes) {
+  CheckPassLines<true>();
 }
 
 TEST(TFile, ReadsAnyRangeAndContinuesWhereItStopped) {
