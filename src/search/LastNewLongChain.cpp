@@ -98,7 +98,8 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
       auto longer = std::find_if(next.begin(), next.end(),
                                  [&](const Continuation& c) { return c.letter == letter; });
       if (longer == next.end())
-        longer = next.insert(next.end(), Continuation{letter, {}, PathStateTable{}});
+        longer =
+            next.insert(next.end(), Continuation{letter, {}, PathStateTable(spellings.size())});
       if ((OneLetterLeft(path.visited) && !longer->spellings.empty()) ||
           longer->met.Find(path.visited, square) ||
           HasEarlierSwap(path.visited, square, longer->met, letters_))
