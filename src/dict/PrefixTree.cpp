@@ -58,18 +58,4 @@ void PrefixTree::Build(const WordList& list) {
         static_cast<std::uint32_t>(levels_[length + 1].nodes.size()));
 }
 
-std::optional<std::uint32_t> PrefixTree::Child(std::size_t length, std::uint32_t node,
-                                               unsigned char upperLetter) const {
-  const Level& level = levels_[length];
-  const std::vector<unsigned char>& letters = levels_[length + 1].letters;
-  for (std::uint32_t child = level.childrenFrom[node]; child < level.childrenFrom[node + 1];
-       ++child) {
-    if (letters[child] >= upperLetter) {
-      if (letters[child] == upperLetter) return child;
-      break;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace wirdel::dict

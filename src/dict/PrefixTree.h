@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace wirdel::dict {
@@ -31,18 +30,26 @@ class PrefixTree {
   bool Empty() const { return levels_[0].nodes.empty(); }
 
   // Nodes are numbered on each level, the prefixes of one length, in list order; the root is
-  // node 0 of length 0. Node `node` of the prefixes of `length` letters, if there is one.
-  const Node* Find(std::size_t length, std::uint32_t node) const {
-    return length <= Depth && node < levels_[length].nodes.size() ? &levels_[length].nodes[node]
-                                                                  : nullptr;
+  // node 0 of length 0. Node `node` of the prefixes of `length` letters, which must be there.
+  const Node& At(std::size_t length, std::uint32_t node) const {
+    return levels_[length].nodes[node];
   }
-  // Whether the prefix of a node that Find gave is an entry itself, its first.
+  // Whether the prefix of a node is an entry itself, its first.
   bool IsEntry(std::size_t length, std::uint32_t node) const {
     return levels_[length].isEntry[node];
   }
-  // The node one `upperLetter` longer than a node that Find gave, if any entry goes on so.
-  std::optional<std::uint32_t> Child(std::size_t length, std::uint32_t node,
-                                     unsigned char upperLetter) const;
+  // The node one `upperLetter` longer than a node of fewer than Depth letters, or NoChild when
+  // no entry goes on so. Inline and without optional: the word search narrows thousands of
+  // times a board, and a node's few children are scanned in letter order.
+  static constexpr std::uint32_t NoChild = UINT32_MAX;
+  std::uint32_t Child(std::size_t length, std::uint32_t node, unsigned char upperLetter) const {
+    const std::uint32_t* childrenFrom = levels_[length].childrenFrom.data() + node;
+    const unsigned char* letters = levels_[length + 1].letters.data();
+    std::uint32_t child = childrenFrom[0];
+    const std::uint32_t end = childrenFrom[1];
+    while (child < end && letters[child] < upperLetter) ++child;
+    return child < end && letters[child] == upperLetter ? child : NoChild;
+  }
 
  private:
   // One length of prefixes: its nodes in list order, and where each one's children begin on the

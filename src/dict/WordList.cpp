@@ -86,9 +86,11 @@ bool WordList::AddUpperCase(std::string_view word) {
 }
 
 std::optional<char*> WordList::Append(std::string_view word) {
-  // Empty entries come first whether sorted or not.
+  // Empty entries come first whether sorted or not; the tree's entry numbers move on by one, so
+  // narrowing goes without it until sorted again.
   if (word.empty()) {
     ++emptyCount_;
+    tree_.Clear();
     return nullptr;
   }
   const std::size_t size = StoredWordSize(word);
@@ -166,15 +168,8 @@ bool WordList::Contains(std::string_view word) const {
   return false;
 }
 
-WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) const {
-  const unsigned char wanted = UpperCase1250(static_cast<unsigned char>(letter));
-  // The tree's last level has no letters after it.
-  if (depth < PrefixTree::Depth && IsTreeNode(within, depth)) {
-    const std::optional<std::uint32_t> child = tree_.Child(depth, within.node, wanted);
-    if (!child) return {within.last, within.last};
-    const PrefixTree::Node& node = *tree_.Find(depth + 1, *child);
-    return {node.first, node.last, *child};
-  }
+WordList::Range WordList::NarrowBySearch(Range within, std::size_t depth,
+                                         unsigned char wanted) const {
   // Entries of exactly `depth` letters sort first; then by the letter at `depth`.
   auto letterAt = [&](std::size_t index) {
     const std::string_view word = (*this)[index];
@@ -199,15 +194,8 @@ WordList::Range WordList::Narrow(Range within, std::size_t depth, char letter) c
 }
 
 bool WordList::StartsExactly(Range range, std::size_t depth) const {
-  if (IsTreeNode(range, depth)) return tree_.IsEntry(depth, range.node);
+  if (range.node != NoNode) return tree_.IsEntry(depth, range.node);
   return !range.Empty() && (*this)[range.first].size() == depth;
-}
-
-// Whether the range is all of its tree node, one of a prefix of `depth` letters.
-bool WordList::IsTreeNode(Range range, std::size_t depth) const {
-  if (range.node == NoNode) return false;
-  const PrefixTree::Node* node = tree_.Find(depth, range.node);
-  return node != nullptr && node->first == range.first && node->last == range.last;
 }
 
 }  // namespace wirdel::dict

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CodePage1250.h"
 #include "GrowingArray.h"
 #include "PrefixTree.h"
 
@@ -21,7 +22,8 @@ namespace wirdel::dict {
 class WordList {
  public:
   // A run of sorted entries [first, last) that share a prefix; `node` is the prefix's node in
-  // the prefix tree, where Narrow gave the range and the tree has one.
+  // the prefix tree, where Narrow or All gave the range and the tree has one. A range with a
+  // node holds all of that node's entries: a part of one is made without it.
   static constexpr std::uint32_t NoNode = UINT32_MAX;
   struct Range {
     std::size_t first = 0;
@@ -53,17 +55,29 @@ class WordList {
   // is the prefix itself, that is, the prefix is a word. The first letters are
   // looked up in a tree that Sort builds (PrefixTree.h), the others binary searched.
   Range All() const { return {0, Count(), tree_.Empty() ? NoNode : 0}; }
-  Range Narrow(Range within, std::size_t depth, char letter) const;
+  // Inline, as the word search narrows thousands of times a board, mostly within the tree.
+  Range Narrow(Range within, std::size_t depth, char letter) const {
+    const unsigned char wanted = UpperCase1250(static_cast<unsigned char>(letter));
+    // The tree's last level has no letters after it.
+    if (depth < PrefixTree::Depth && within.node != NoNode) {
+      const std::uint32_t child = tree_.Child(depth, within.node, wanted);
+      if (child == PrefixTree::NoChild) return {within.last, within.last};
+      const PrefixTree::Node& node = tree_.At(depth + 1, child);
+      return {node.first, node.last, child};
+    }
+    return NarrowBySearch(within, depth, wanted);
+  }
   bool StartsExactly(Range range, std::size_t depth) const;
 
  private:
   // Stores the word's length and returns where its letters go, for the caller to write; none
   // when the list cannot hold it.
   std::optional<char*> Append(std::string_view word);
+  // Narrow beyond the tree: a binary search on the letter at `depth`, upper-cased.
+  Range NarrowBySearch(Range within, std::size_t depth, unsigned char wanted) const;
   // Entries are reached through offsets once Sort has made them.
   bool HasOffsets() const { return offsets_.Size() != 0; }
   std::string_view NonEmpty(std::size_t index) const;
-  bool IsTreeNode(Range range, std::size_t depth) const;
   std::optional<std::vector<std::uint32_t>> GroupByPrefix();
 
   // The non-empty entries, one after another in the order added.
