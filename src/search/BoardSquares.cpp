@@ -58,4 +58,12 @@ SquareLetters SquareLettersOf(const game::BoardLetters& letters) {
   return result;
 }
 
+SameLetterSquares SameLetterSquaresOf(const SquareLetters& letters) {
+  SameLetterSquares result{};
+  for (int square = 0; square < game::SquareCount; ++square)
+    for (int other = 0; other < game::SquareCount; ++other)
+      if (letters[other] == letters[square]) result[square] |= SquareBit(other);
+  return result;
+}
+
 }  // namespace wirdel::search

@@ -104,4 +104,9 @@ inline SquareSet ReachableSquares(SquareSet within, SquareSet seeds) {
 using SquareLetters = std::array<char, game::SquareCount>;
 SquareLetters SquareLettersOf(const game::BoardLetters& letters);
 
+// For each square, the squares that hold its letter, itself among them: a search that looks for
+// squares of a letter again and again takes them from here at once.
+using SameLetterSquares = std::array<SquareSet, game::SquareCount>;
+SameLetterSquares SameLetterSquaresOf(const SquareLetters& letters);
+
 }  // namespace wirdel::search

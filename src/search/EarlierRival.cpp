@@ -72,15 +72,12 @@ class CoverWalk {
 // the one the path comes from: coming from that same square, its beginning would
 // be an earlier twin of the path's beginning, which the search has ruled out or
 // given up on.
-bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters) {
+bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters,
+                    const SameLetterSquares& sameLetter) {
   const int last = path.End();
   const int before = path.squares[path.length - 2];
   const SquareSet previous = path.visited & ~SquareBit(last);
-  SquareSet ends = 0;
-  for (SquareSet near = Neighbours(last) & previous & ~SquareBit(before); near != 0;
-       near &= near - 1) {
-    if (letters[LowestSquare(near)] == letters[before]) ends |= SquareBit(LowestSquare(near));
-  }
+  const SquareSet ends = Neighbours(last) & previous & sameLetter[before] & ~SquareBit(before);
   return ends != 0 && CoverWalk(path, path.length - 1, letters, TwinStepBudget(path.length - 1))
                           .Finds(previous, ends);
 }
@@ -89,15 +86,16 @@ bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters) {
 // the same letter, ending where the path ends. When every free neighbour of the
 // square it takes is a neighbour of the square it leaves free, whatever follows
 // the path can follow the rival too, through the square left free.
-bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters) {
+bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters,
+                    const SameLetterSquares& sameLetter) {
   const int last = path.End();
   const SquareSet free = AllSquares & ~path.visited;
   CoverWalk walk(path, path.length, letters, SwapStepBudget(path.length));
   for (SquareSet own = path.visited & ~SquareBit(last); own != 0; own &= own - 1) {
     const int left = LowestSquare(own);
-    for (SquareSet others = free; others != 0 && !walk.GaveUp(); others &= others - 1) {
+    for (SquareSet others = free & sameLetter[left]; others != 0 && !walk.GaveUp();
+         others &= others - 1) {
       const int taken = LowestSquare(others);
-      if (letters[taken] != letters[left]) continue;
       const SquareSet around = Neighbours(taken) & ((free & ~SquareBit(taken)) | SquareBit(last));
       if ((around & ~Neighbours(left)) == 0 &&
           walk.Finds((path.visited & ~SquareBit(left)) | SquareBit(taken), SquareBit(last)))
@@ -109,8 +107,10 @@ bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters) {
 
 }  // namespace
 
-bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters) {
-  return path.length >= 2 && (HasEarlierTwin(path, letters) || HasEarlierSwap(path, letters));
+bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters,
+                     const SameLetterSquares& sameLetter) {
+  return path.length >= 2 &&
+         (HasEarlierTwin(path, letters, sameLetter) || HasEarlierSwap(path, letters, sameLetter));
 }
 
 }  // namespace wirdel::search

@@ -19,6 +19,7 @@ struct LastNewChain::Continuations {
 LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& completion,
                            dict::LongWorkHost& host)
     : letters_(letters),
+      sameLetter_(SameLetterSquaresOf(letters)),
       completion_(completion),
       host_(host),
       chainLength_(completion.ChainLength()),
@@ -117,7 +118,7 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
 
 bool LastNewChain::Promising(const BoardPath& path) {
   if (!completion_.CanComplete(path)) return false;
-  if (!provesRivals_ || !HasEarlierRival(path, letters_)) return true;
+  if (!provesRivals_ || !HasEarlierRival(path, letters_, sameLetter_)) return true;
   ++rivalsFound_;
   return false;
 }

@@ -47,6 +47,7 @@ class LastNewChain {
   bool StopAsked();
 
   const SquareLetters& letters_;
+  const SameLetterSquares sameLetter_;
   ChainCompletion& completion_;
   dict::LongWorkHost& host_;
   // On chains this short on a board of few letters, nearly every path can grow into
