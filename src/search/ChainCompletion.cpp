@@ -105,6 +105,7 @@ bool ChainCompletion::CanComplete(const BoardPath& path) {
 
 bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
   if (remaining <= 0) return remaining == 0;
+  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining)) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   if (GreedyWalkLasts(visited, end, remaining)) {
     memo_.Store(visited, end, true);

@@ -33,6 +33,10 @@ class ChainCompletion {
   // starts at that size rather than growing to it a dozen times.
   static constexpr int LongChain = 20;
   static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 12;
+  // Chains this short leave so much room that the greedy walk nearly always finds one at once:
+  // it is tried before the table, which would only fill with its answers and, on boards of few
+  // letters, grow past the caches.
+  static constexpr int ShortChain = 12;
 
   bool Completable(SquareSet visited, int end, int remaining);
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
