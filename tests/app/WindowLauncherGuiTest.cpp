@@ -45,9 +45,13 @@ TEST(WindowLauncherGuiTest, ABareWirdelBecomesTheWindowProgramUnderItsOwnName) {
   program.start(QStringLiteral(WIRDEL_PROGRAM), {});
   ASSERT_TRUE(program.waitForStarted());
   const std::filesystem::path window = std::filesystem::canonical(WIRDEL_WINDOW_PROGRAM);
-  // The hand-over happens at once, but a sanitized start is slow.
-  for (int waited = 0; waited < 600 && RunningProgram(program.processId()) != window; ++waited)
-    QThread::msleep(50);
+  // The hand-over happens at once, but a sanitized start is slow; and for a moment after it the
+  // process already runs the new file while its arguments are not set up yet.
+  auto handedOver = [&] {
+    return RunningProgram(program.processId()) == window &&
+           !FirstArgument(program.processId()).empty();
+  };
+  for (int waited = 0; waited < 600 && !handedOver(); ++waited) QThread::msleep(50);
   EXPECT_EQ(RunningProgram(program.processId()), window);
   EXPECT_EQ(FirstArgument(program.processId()), WIRDEL_PROGRAM);
   // The window stays open until it is closed.
