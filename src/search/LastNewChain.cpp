@@ -21,7 +21,7 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
     : letters_(letters),
       sameLetter_(SameLetterSquaresOf(letters)),
       completion_(completion),
-      host_(host),
+      pump_(host),
       chainLength_(completion.ChainLength()),
       provesRivals_(chainLength_ > ShortChain || !HasFewLetters(letters)) {
   for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
@@ -29,7 +29,7 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
 
 std::optional<BoardPath> LastNewChain::Find() {
   VisitText(0, BoardPath{}, BoardPath{});
-  if (stopped_) return std::nullopt;
+  if (pump_.Stopped()) return std::nullopt;
   return best_;
 }
 
@@ -59,8 +59,8 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
     const auto letter = static_cast<unsigned char>(letters_[square]);
     if (next.tried[letter]) continue;
     path.Push(square);
-    ++pathsSincePump_;
-    if (BelowBest(path) || StopAsked()) {
+    pump_.CountPath();
+    if (BelowBest(path) || pump_.StopAsked()) {
       path.Pop();
       return true;
     }
@@ -93,8 +93,8 @@ bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& pat
     const int square = HighestSquare(squares);
     if (letters_[square] != text_[at] || (onCeiling && square > ceiling.squares[at])) continue;
     path.Push(square);
-    ++pathsSincePump_;
-    if (BelowBest(path) || StopAsked()) {
+    pump_.CountPath();
+    if (BelowBest(path) || pump_.StopAsked()) {
       path.Pop();
       return true;
     }
@@ -125,18 +125,6 @@ bool LastNewChain::Promising(const BoardPath& path) {
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {
   return best_ && StartsBelow(path, *best_, path.length);
-}
-
-// Searches on boards drawn from the pool nearly always end before the first pump; the slow
-// boards of few letters pump every few milliseconds.
-bool LastNewChain::StopAsked() {
-  constexpr int PathsBetweenPumps = 1 << 11;
-  if (!stopped_ && pathsSincePump_ >= PathsBetweenPumps) {
-    pathsSincePump_ = 0;
-    host_.PumpEvents();
-    stopped_ = host_.StopRequested();
-  }
-  return stopped_;
 }
 
 }  // namespace wirdel::search

@@ -22,6 +22,7 @@
 #include "BoardPath.h"
 #include "ChainCompletion.h"
 #include "LongWorkHost.h"
+#include "PathPump.h"
 #include "PathStateTable.h"
 
 namespace wirdel::search {
@@ -44,12 +45,11 @@ class LastNewChain {
                 PathStateTable& walked, Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
-  bool StopAsked();
 
   const SquareLetters& letters_;
   const SameLetterSquares sameLetter_;
   ChainCompletion& completion_;
-  dict::LongWorkHost& host_;
+  PathPump pump_;
   // On chains this short on a board of few letters, nearly every path can grow into
   // one, so paths over the same squares to the same end abound and the walk skips them
   // by their state; proving rivals costs more than it saves. On longer chains, and on
@@ -58,10 +58,8 @@ class LastNewChain {
 
   const int chainLength_;
   const bool provesRivals_;
-  int pathsSincePump_ = 0;
   // Rivals proved so far: a state is marked walked only when none was met below it.
   int rivalsFound_ = 0;
-  bool stopped_ = false;
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;

@@ -53,12 +53,12 @@ LastNewLongChain::LastNewLongChain(const SquareLetters& letters, ChainCompletion
                                    dict::LongWorkHost& host)
     : letters_(letters),
       completion_(completion),
-      host_(host),
+      pump_(host),
       chainLength_(completion.ChainLength()) {}
 
 std::optional<BoardPath> LastNewLongChain::Find() {
   VisitText(0, Spellings{BoardPath{}});
-  if (stopped_) return std::nullopt;
+  if (pump_.Stopped()) return std::nullopt;
   return best_;
 }
 
@@ -74,7 +74,7 @@ void LastNewLongChain::VisitText(int length, const Spellings& spellings) {
     return StartsBelow(b.spellings.back(), a.spellings.back(), a.spellings.back().length);
   });
   for (const Continuation& longer : next) {
-    if (stopped_) return;
+    if (pump_.Stopped()) return;
     if (!BelowBest(longer.spellings.back())) VisitText(length + 1, longer.spellings);
   }
 }
@@ -85,14 +85,14 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
     const Spellings& spellings) {
   std::vector<Continuation> next;
   for (const BoardPath& shorter : spellings) {
-    if (StopAsked()) return {};
+    if (pump_.StopAsked()) return {};
     SquareSet squares =
         shorter.length == 0 ? AllSquares : Neighbours(shorter.End()) & ~shorter.visited;
     for (; squares != 0; squares &= squares - 1) {
       const int square = LowestSquare(squares);
       BoardPath path = shorter;
       path.Push(square);
-      ++pathsSincePump_;
+      pump_.CountPath();
       if (!completion_.CanComplete(path)) continue;
       const char letter = letters_[square];
       auto longer = std::find_if(next.begin(), next.end(),
@@ -113,16 +113,6 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
 
 bool LastNewLongChain::BelowBest(const BoardPath& path) const {
   return best_ && StartsBelow(path, *best_, path.length);
-}
-
-bool LastNewLongChain::StopAsked() {
-  constexpr int PathsBetweenPumps = 1 << 11;
-  if (!stopped_ && pathsSincePump_ >= PathsBetweenPumps) {
-    pathsSincePump_ = 0;
-    host_.PumpEvents();
-    stopped_ = host_.StopRequested();
-  }
-  return stopped_;
 }
 
 }  // namespace wirdel::search

@@ -20,6 +20,7 @@
 #include "BoardPath.h"
 #include "ChainCompletion.h"
 #include "LongWorkHost.h"
+#include "PathPump.h"
 
 namespace wirdel::search {
 
@@ -41,14 +42,11 @@ class LastNewLongChain {
   std::vector<Continuation> Continuations(const Spellings& spellings);
   bool OneLetterLeft(SquareSet visited) const;
   bool BelowBest(const BoardPath& path) const;
-  bool StopAsked();
 
   const SquareLetters& letters_;
   ChainCompletion& completion_;
-  dict::LongWorkHost& host_;
+  PathPump pump_;
   const int chainLength_;
-  int pathsSincePump_ = 0;
-  bool stopped_ = false;
   std::optional<BoardPath> best_;
 };
 
