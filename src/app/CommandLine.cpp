@@ -37,8 +37,18 @@ struct Options {
       QStringLiteral("dictionary"),
       QStringLiteral("Word list to load (default: the one \"S\u0142ownik\" loads)."),
       QStringLiteral("FILE")};
+  QCommandLineOption keepProperNames{
+      QStringLiteral("keep-proper-names"),
+      QStringLiteral(
+          "Keep the entries that begin with a capital letter in a mostly lower-case list "
+          "(the folder's slowa-win.txt always keeps them).")};
+  QCommandLineOption shortest{QStringLiteral("shortest"),
+                              QStringLiteral("List only words of at least N letters (default 1)."),
+                              QStringLiteral("N"), QStringLiteral("1")};
 
-  QList<QCommandLineOption> All() const { return {help, version, solve, max, dictionary}; }
+  QList<QCommandLineOption> All() const {
+    return {help, version, solve, max, dictionary, keepProperNames, shortest};
+  }
 };
 
 // How many letters must be inserted, deleted, replaced or swapped with their neighbour to turn
@@ -124,11 +134,20 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
   if (!maxWordLength)
     return WrongArguments(err,
                           QStringLiteral("--max \"%1\" is not a whole number").arg(lengthText));
-  const std::string dictionaryPath =
+  const QString shortestText = parser.value(options.shortest);
+  const std::optional<int> shortestWord = game::ParseInteger(ui::ToCp1250(shortestText));
+  if (!shortestWord || *shortestWord < 1)
+    return WrongArguments(
+        err,
+        QStringLiteral("--shortest \"%1\" is not a whole number of 1 or more").arg(shortestText));
+  const DictionaryFile dictionary =
       parser.isSet(options.dictionary)
-          ? ArgumentBytes(parser.value(options.dictionary)).toStdString()
-          : DictionaryFilePath();
-  return Solve({*board.letters, *maxWordLength, dictionaryPath}, out, err)
+          ? DictionaryFile{ArgumentBytes(parser.value(options.dictionary)).toStdString()}
+          : FindDictionaryFile();
+  const dict::ProperNames properNames =
+      ProperNamesOf(dictionary, !parser.isSet(options.keepProperNames));
+  return Solve({*board.letters, *maxWordLength, dictionary.path, properNames, *shortestWord}, out,
+               err)
              ? ExitDone
              : ExitDictionaryNotLoaded;
 }

@@ -6,6 +6,7 @@ namespace {
 
 const QString SettingsOwner = QStringLiteral("pl.wirdel.WirdelPL");
 const QString ChosenDictionaryKey = QStringLiteral("dictionary/path");
+const QString LeaveOutProperNamesKey = QStringLiteral("options/leaveOutProperNames");
 const QString LookupUrlKey = QStringLiteral("lookup/url");
 const QString DefaultLookupUrl = QStringLiteral("https://sjp.pl/%1");
 
@@ -23,6 +24,14 @@ void RememberDictionary(const QByteArray& path) {
 
 void ForgetDictionary() {
   QSettings(SettingsOwner, SettingsOwner).remove(ChosenDictionaryKey);
+}
+
+bool LeavesOutProperNames() {
+  return QSettings(SettingsOwner, SettingsOwner).value(LeaveOutProperNamesKey, true).toBool();
+}
+
+void RememberLeavesOutProperNames(bool leaveOut) {
+  QSettings(SettingsOwner, SettingsOwner).setValue(LeaveOutProperNamesKey, leaveOut);
 }
 
 QString WordLookupUrlPattern() {

@@ -175,7 +175,7 @@ void TFormMain::WireEvents() {
   connect(Keys, &BoardKeys::Drop, this, guarded(&TFormMain::BoardKeyDrop));
   connect(Keys, &BoardKeys::Submit, this, guarded(&TFormMain::BoardKeySubmit));
   connect(Choice, &wirdel::app::DictionaryChoice::Chosen, this, [this](const QByteArray& path) {
-    RunGuarded([this, path] { LoadDictionaryFile(path.toStdString()); });
+    RunGuarded([this, path] { LoadDictionaryFile({path.toStdString()}); });
   });
   for (auto& row : LabelLit) {
     for (TLetterLabel* label : row) {
@@ -287,16 +287,19 @@ bool TFormMain::Contains(const std::string& word) const {
 }
 
 void TFormMain::ButtonSlownikClick() {
-  LoadDictionaryFile(wirdel::app::DictionaryFilePath());
+  LoadDictionaryFile(wirdel::app::FindDictionaryFile());
 }
 
-void TFormMain::LoadDictionaryFile(const std::string& path) {
+void TFormMain::LoadDictionaryFile(const wirdel::app::DictionaryFile& file) {
   if (RunningWork != LongWork::None) return;
   const LongWorkScope scope(*this, LongWork::Loading);
   // Lookups keep using the old words until the new list is complete and sorted.
   auto loaded = std::make_unique<WordList>();
   PanelWorkHost host(PanelStatus, StopLongWork, std::chrono::milliseconds(0));
-  const DictionaryLoadOutcome outcome = LoadDictionary(path, MaxWordLength, host, *loaded).outcome;
+  const ProperNames properNames =
+      wirdel::app::ProperNamesOf(file, wirdel::app::settings::LeavesOutProperNames());
+  const DictionaryLoadOutcome outcome =
+      LoadDictionary(file.path, MaxWordLength, host, *loaded, properNames).outcome;
   if (outcome == DictionaryLoadOutcome::Loaded) {
     Dictionary = std::move(loaded);
   } else if (outcome != DictionaryLoadOutcome::Stopped) {

@@ -16,6 +16,7 @@
 #include "BoardPathOverlay.h"
 #include "BoardSearchResult.h"
 #include "DictionaryChoice.h"
+#include "DictionaryLocation.h"
 #include "LcgRandom.h"
 #include "LetterBoard.h"
 #include "PanelWorkHost.h"
@@ -111,9 +112,8 @@ class TFormMain : public QWidget {
     TFormMain& form_;
   };
 
-  // Loads the list at `path` (in the file system's encoding) as "Słownik" loads: the button's
-  // own list, or one the player chose.
-  void LoadDictionaryFile(const std::string& path);
+  // Loads the list as "Słownik" loads: the button's own list, or one the player chose.
+  void LoadDictionaryFile(const wirdel::app::DictionaryFile& file);
   void SubmitWord();
   // Lists one word the computer found and pumps events; false when the search must stop.
   bool CheckFoundWord(const ListedWord& word, PanelWorkHost& host);
