@@ -92,7 +92,7 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
     if (line.consumed <= 0) break;
     const std::optional<std::string_view> word =
         decoder.WordOf(line.text, file.Encoding(), maxWordLength);
-    if (word && !sieve.Add(*word, into))
+    if (word && !sieve.ListFor(*word, into).AddUpperCase(*word))
       return Abandon(into, DictionaryLoadOutcome::TooLarge, progress.Lines());
     lastStored = word.has_value();
     if (progress.CountAndAskStop(1, line.consumed))

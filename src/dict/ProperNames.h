@@ -19,20 +19,18 @@ enum class ProperNames {
   LeftOut,  // from a list whose entries are mostly lower case
 };
 
-// Takes the words a load stores, counting them by the case of their first letter; entries that
+// Sorts the words a load stores by the case of their first letter, counting them; entries that
 // begin with no letter of either case count as neither and are always stored.
 class ProperNameSieve {
  public:
   explicit ProperNameSieve(ProperNames rule) : rule_(rule) {}
 
-  // Adds the word, as the loader decoded it, to `into` or sets it apart; false when the list
-  // cannot hold it.
-  bool Add(std::string_view word, WordList& into) {
+  // The list the word, as the loader decoded it, goes to: `into`, or the words set apart.
+  WordList& ListFor(std::string_view word, WordList& into) {
     const LetterCase first =
         word.empty() ? LetterCase::NotALetter : LetterCase1250(static_cast<unsigned char>(word[0]));
     if (first == LetterCase::Lower) ++lowerCase_;
-    if (first != LetterCase::Upper || rule_ == ProperNames::Kept) return into.AddUpperCase(word);
-    return capitalised_.AddUpperCase(word);
+    return first == LetterCase::Upper && rule_ == ProperNames::LeftOut ? capitalised_ : into;
   }
 
   // Leaves the capitalised words out when the lower-case ones were more, and else adds them to
