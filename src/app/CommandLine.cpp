@@ -125,6 +125,13 @@ int WrongArguments(std::ostream& err, const QString& why) {
   return ExitWrongArguments;
 }
 
+// The list given with --dictionary, never the folder's own even when it is that file; else the
+// one "Słownik" would load.
+DictionaryFile DictionaryAsked(const QCommandLineParser& parser, const Options& options) {
+  if (!parser.isSet(options.dictionary)) return FindDictionaryFile();
+  return {ArgumentBytes(parser.value(options.dictionary)).toStdString()};
+}
+
 int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::ostream& out,
                  std::ostream& err) {
   const BoardLettersArgument board = ReadBoardLetters(parser.value(options.solve));
@@ -140,10 +147,7 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
     return WrongArguments(
         err,
         QStringLiteral("--shortest \"%1\" is not a whole number of 1 or more").arg(shortestText));
-  const DictionaryFile dictionary =
-      parser.isSet(options.dictionary)
-          ? DictionaryFile{ArgumentBytes(parser.value(options.dictionary)).toStdString()}
-          : FindDictionaryFile();
+  const DictionaryFile dictionary = DictionaryAsked(parser, options);
   const dict::ProperNames properNames =
       ProperNamesOf(dictionary, !parser.isSet(options.keepProperNames));
   return Solve({*board.letters, *maxWordLength, dictionary.path, properNames, *shortestWord}, out,

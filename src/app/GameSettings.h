@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "GameOptions.h"
+
 namespace wirdel::app::settings {
 
 // The chosen list's file name as the bytes the system gave, so a name that is not valid UTF-8
@@ -18,6 +20,11 @@ void ForgetDictionary();
 // unless the player turned it off.
 bool LeavesOutProperNames();
 void RememberLeavesOutProperNames(bool leaveOut);
+
+// "Czas gry" and "Najkrótsze słowo" for the next game; the defaults for what is not remembered,
+// or is not one of the choices offered.
+game::GameOptions ChosenGameOptions();
+void RememberGameOptions(const game::GameOptions& options);
 
 // Where "Znaczenie słowa…" sends a word: "%1" stands for it. One place in the code; the player
 // may set another dictionary's address in the settings file.
