@@ -37,21 +37,19 @@ void RememberLeavesOutProperNames(bool leaveOut) {
   QSettings(SettingsOwner, SettingsOwner).setValue(LeaveOutProperNamesKey, leaveOut);
 }
 
-game::GameOptions ChosenGameOptions() {
+void ReadGameOptions(play::PlaySettings& into) {
   const QSettings settings(SettingsOwner, SettingsOwner);
-  game::GameOptions options;
-  const int timeLimit = settings.value(TimeLimitKey, game::DefaultTimeLimit).toInt();
-  if (timeLimit == 0) options.timeLimit.reset();
-  if (std::ranges::find(game::TimeLimitChoices, timeLimit) != game::TimeLimitChoices.end())
-    options.timeLimit = timeLimit;
+  const int seconds = settings.value(TimeLimitKey, play::DefaultGameSeconds).toInt();
+  if (seconds == 0) into.gameSeconds.reset();
+  if (std::ranges::find(play::GameSecondsChoices, seconds) != play::GameSecondsChoices.end())
+    into.gameSeconds = seconds;
   const int shortest = settings.value(ShortestWordKey, game::DefaultShortestWord).toInt();
-  if (shortest >= 1 && shortest <= game::LongestShortestWord) options.shortestWord = shortest;
-  return options;
+  if (shortest >= 1 && shortest <= game::LongestShortestWord) into.shortestWord = shortest;
 }
 
-void RememberGameOptions(const game::GameOptions& options) {
+void RememberGameOptions(const play::PlaySettings& options) {
   QSettings settings(SettingsOwner, SettingsOwner);
-  settings.setValue(TimeLimitKey, options.timeLimit.value_or(0));
+  settings.setValue(TimeLimitKey, options.gameSeconds.value_or(0));
   settings.setValue(ShortestWordKey, options.shortestWord);
 }
 

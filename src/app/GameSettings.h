@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "GameOptions.h"
+#include "PlaySettings.h"
 
 namespace wirdel::app::settings {
 
@@ -21,10 +21,10 @@ void ForgetDictionary();
 bool LeavesOutProperNames();
 void RememberLeavesOutProperNames(bool leaveOut);
 
-// "Czas gry" and "Najkrótsze słowo" for the next game; the defaults for what is not remembered,
-// or is not one of the choices offered.
-game::GameOptions ChosenGameOptions();
-void RememberGameOptions(const game::GameOptions& options);
+// "Czas gry" and "Najkrótsze słowo" as remembered, for the next game: they replace those of
+// `into`, except what is not remembered or is not one of the choices offered.
+void ReadGameOptions(play::PlaySettings& into);
+void RememberGameOptions(const play::PlaySettings& options);
 
 // Where "Znaczenie słowa…" sends a word: "%1" stands for it. One place in the code; the player
 // may set another dictionary's address in the settings file.
