@@ -190,13 +190,13 @@ std::optional<std::string> ModelKept(const std::string& text, Encoding encoding)
   return kept;
 }
 
+// A line's word, trimmed, in its own letter case.
 std::optional<std::string> ModelWord(const std::string& text, Encoding encoding) {
   std::optional<std::string> word = ModelKept(text, encoding);
   if (!word) return std::nullopt;
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
   while (!word->empty() && blank(word->back())) word->pop_back();
   word->erase(word->begin(), std::find_if_not(word->begin(), word->end(), blank));
-  CopyUpperCase1250(*word, word->data());
   return word;
 }
 
@@ -301,6 +301,7 @@ void CheckLoader(const std::string& bytes, int maxWordLength, ProperNames proper
     lineStart += static_cast<std::size_t>(line.consumed);
   }
   if (properNames == ProperNames::LeftOut) expected = WithoutProperNames(expected);
+  for (std::string& word : expected) CopyUpperCase1250(word, word.data());
   RecordingHost host;
   WordList words;
   const DictionaryLoadResult result =
