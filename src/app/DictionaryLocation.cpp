@@ -59,7 +59,7 @@ DictionaryFile FindDictionaryFile() {
 }
 
 dict::ProperNames ProperNamesOf(const DictionaryFile& file, bool leaveOutProperNames) {
-  return leaveOutProperNames && !file.local ? dict::ProperNames::LeftOut : dict::ProperNames::Kept;
+  return dict::ProperNamesFor(file.local, leaveOutProperNames);
 }
 
 }  // namespace wirdel::app

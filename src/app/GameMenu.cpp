@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "Cp1250Text.h"
 #include "GameSettings.h"
+#include "OptionTexts.h"
 
 namespace wirdel::app {
 
@@ -14,6 +16,14 @@ namespace {
 const QKeySequence MenuKey(Qt::Key_F10);
 const QKeySequence FinishGameKey(Qt::CTRL | Qt::Key_E);
 
+QString GameLengthName(std::optional<int> seconds) {
+  return ui::ToQString(play::GameLengthName(seconds));
+}
+
+QString LettersName(int count) {
+  return ui::ToQString(play::LettersName(count));
+}
+
 play::PlaySettings ChosenOptions() {
   play::PlaySettings options;
   settings::ReadGameOptions(options);
@@ -21,20 +31,6 @@ play::PlaySettings ChosenOptions() {
 }
 
 }  // namespace
-
-QString GameLengthName(std::optional<int> seconds) {
-  if (!seconds) return QStringLiteral("bez limitu");
-  const int minutes = *seconds / 60;
-  return QStringLiteral("%1 %2").arg(minutes).arg(
-      minutes >= 2 && minutes <= 4 ? QStringLiteral("minuty") : QStringLiteral("minut"));
-}
-
-QString LettersName(int count) {
-  return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("litera")
-                                                : count >= 2 && count <= 4
-                                                    ? QStringLiteral("litery")
-                                                    : QStringLiteral("liter"));
-}
 
 GameMenu::GameMenu(QWidget* window, const QList<QWidget*>& targets, QWidget* clock)
     : QObject(window), menu_(new QMenu(window)), clock_(clock) {
@@ -118,24 +114,16 @@ void GameMenu::ShowChosen() {
     entry->setChecked(entry->text() == LettersName(options.shortestWord));
   const bool leaveOut = settings::LeavesOutProperNames();
   properNamesEntry_->setChecked(leaveOut);
-  clock_->setToolTip(
-      QStringLiteral("Czas gry: %1; najkrótsze słowo: %2; %3.\nOpcje: prawy przycisk lub %4; "
-                     "Zakończ grę: %5")
-          .arg(
-              GameLengthName(options.gameSeconds), LettersName(options.shortestWord),
-              leaveOut ? QStringLiteral("bez nazw własnych") : QStringLiteral("z nazwami własnymi"),
-              MenuKey.toString(QKeySequence::NativeText),
-              FinishGameKey.toString(QKeySequence::NativeText)));
+  clock_->setToolTip(ui::ToQString(play::OptionsSummary(options, leaveOut)) +
+                     QStringLiteral("\nOpcje: prawy przycisk lub %1; Zakończ grę: %2")
+                         .arg(MenuKey.toString(QKeySequence::NativeText),
+                              FinishGameKey.toString(QKeySequence::NativeText)));
 }
 
 void GameMenu::ShowLengthNote(QWidget* lengthBox, int maxWordLength) const {
-  const int shortest = ChosenOptions().shortestWord;
-  lengthBox->setToolTip(
-      shortest > maxWordLength
-          ? QStringLiteral("Najkrótsze słowo (%1) jest dłuższe niż ta długość: Komputer nie "
-                           "znajdzie żadnego słowa.")
-                .arg(LettersName(shortest))
-          : QString());
+  const std::optional<std::string> note =
+      play::NothingToFindNote(ChosenOptions().shortestWord, maxWordLength);
+  lengthBox->setToolTip(note ? ui::ToQString(*note) : QString());
 }
 
 bool GameMenu::eventFilter(QObject*, QEvent* event) {

@@ -54,9 +54,4 @@ class GameMenu : public QObject {
   QAction* properNamesEntry_ = nullptr;
 };
 
-// "5 minut", "bez limitu": a game's length as the menu names it.
-QString GameLengthName(std::optional<int> seconds);
-// "1 litera", "3 litery".
-QString LettersName(int count);
-
 }  // namespace wirdel::app

@@ -19,6 +19,12 @@ enum class ProperNames {
   LeftOut,  // from a list whose entries are mostly lower case
 };
 
+// How a window or the command line loads a list, with "Bez nazw własnych" on or off: the current
+// folder's own list, found by "Słownik", always whole, as it always loaded.
+inline ProperNames ProperNamesFor(bool foldersOwnList, bool leaveOutProperNames) {
+  return leaveOutProperNames && !foldersOwnList ? ProperNames::LeftOut : ProperNames::Kept;
+}
+
 // Sorts the words a load stores by the case of their first letter, counting them; entries that
 // begin with no letter of either case count as neither and are always stored.
 class ProperNameSieve {
