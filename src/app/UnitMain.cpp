@@ -31,8 +31,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return Place(new QPushButton(text, parent), name, left, top, width, 25);
 }
 
-// The squares' colour before the first game: any non-white system colour,
-// so a click on it is told apart from a free (white) square.
+// The squares' colour before the first game: any non-white system colour, as the model counts
+// every square not white until the first board is drawn.
 TColor InitialSquareColor(const QPalette& palette) {
   const QColor color = palette.color(QPalette::Midlight);
   const TColor value = static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
@@ -105,7 +105,7 @@ void TFormMain::CreateControls() {
       Place(new QLineEdit(QStringLiteral("5"), this), "EditMaxWordLength", 312, 240, 25, 21);
   TablePaths = new TablePathView(StringGridSlowa, PathOverlay);
   new WordTableMenu(StringGridSlowa, TotalScore, &wirdel::app::settings::WordLookupUrlPattern);
-  Keys = new BoardKeys(this, EditMaxWordLength, [this] { return !CurrentWord.empty(); });
+  Keys = new BoardKeys(this, EditMaxWordLength, [this] { return Game->WordInProgress(); });
   // Last, as it watches the controls for dropped files.
   Choice = new wirdel::app::DictionaryChoice(this, ButtonSlownik);
   TimerTime = new QTimer(this);
