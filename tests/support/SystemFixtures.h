@@ -47,8 +47,9 @@ class NonRegularFiles {
   const std::vector<std::string>& Paths() const { return paths_; }
 
  private:
+  struct Pipe;
+  std::unique_ptr<Pipe> pipe_;
   std::vector<std::string> paths_;
-  std::intptr_t pipe_ = -1;
 };
 
 std::filesystem::path ProgramFolder();

@@ -63,6 +63,9 @@ bool LocksStopReads() {
   return false;
 }
 
+// The FIFO lives in the folder and goes with it.
+struct NonRegularFiles::Pipe {};
+
 NonRegularFiles::NonRegularFiles(const std::filesystem::path& folder) {
   const std::string fifo = (folder / "fifo").string();
   if (mkfifo(fifo.c_str(), 0600) == 0) paths_ = {folder.string(), fifo, "/dev/null"};

@@ -73,18 +73,24 @@ bool LocksStopReads() {
   return ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr;
 }
 
-NonRegularFiles::NonRegularFiles(const std::filesystem::path& folder) {
-  const std::wstring pipe = L"\\\\.\\pipe\\wirdel-test-" + std::to_wstring(std::random_device{}());
-  const HANDLE server =
-      CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
-  if (server == INVALID_HANDLE_VALUE) return;
-  pipe_ = reinterpret_cast<std::intptr_t>(server);
-  paths_ = {folder.string(), std::filesystem::path(pipe).string(), "NUL"};
+// The server's end of the pipe: the pipe is there while it is open.
+struct NonRegularFiles::Pipe {
+  HANDLE server = INVALID_HANDLE_VALUE;
+  ~Pipe() {
+    if (server != INVALID_HANDLE_VALUE) CloseHandle(server);
+  }
+};
+
+NonRegularFiles::NonRegularFiles(const std::filesystem::path& folder)
+    : pipe_(std::make_unique<Pipe>()) {
+  const std::wstring name = L"\\\\.\\pipe\\wirdel-test-" + std::to_wstring(std::random_device{}());
+  pipe_->server =
+      CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+  if (pipe_->server != INVALID_HANDLE_VALUE)
+    paths_ = {folder.string(), std::filesystem::path(name).string(), "NUL"};
 }
 
-NonRegularFiles::~NonRegularFiles() {
-  if (pipe_ != -1) CloseHandle(reinterpret_cast<HANDLE>(pipe_));
-}
+NonRegularFiles::~NonRegularFiles() = default;
 
 std::filesystem::path ProgramFolder() {
   std::wstring name(MAX_PATH, L'\0');
