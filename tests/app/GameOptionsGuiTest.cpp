@@ -58,7 +58,6 @@ TEST_F(GameOptionsGuiTest, AGameLengthPickedOnTheClockRunsFromTheNextGame) {
   Tick();
   EXPECT_FALSE(ClockRunning());
   EXPECT_TRUE(Find<QWidget>("PanelTime")->toolTip().startsWith("Czas gry: 3 minuty; "));
-  najkrótsze słowo : 1 l ");
 }
 
 TEST_F(GameOptionsGuiTest, AnUntimedGameCountsUpAndEndsWithControlE) {
