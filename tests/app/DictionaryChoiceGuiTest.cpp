@@ -355,9 +355,15 @@ TEST_F(DictionaryChoiceGuiTest, OnlyTheFoldersOwnListKeepsItsProperNamesByDefaul
        [&] {
          answer = local;
          QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+         QCoreApplication::processEvents();  // the load starts once the key is handled
        },
        withoutNames},
-      {"dropped", [&] { DragAndDrop(form.get(), {UrlOf(local)}); }, withoutNames},
+      {"dropped",
+       [&] {
+         DragAndDrop(form.get(), {UrlOf(local)});
+         QCoreApplication::processEvents();
+       },
+       withoutNames},
       {"system's list",
        [&] {
          std::filesystem::rename(local, lists.Path() / "away.txt");
