@@ -52,7 +52,7 @@ GameMenu::GameMenu(QWidget* window, const QList<QWidget*>& targets, QWidget* clo
 }
 
 void GameMenu::AddGameLengthEntries() {
-  QMenu* lengths = menu_->addMenu(QStringLiteral("Czas gry"));
+  QMenu* lengths = menu_->addMenu(ui::ToQString(play::GameLengthEntry));
   auto* group = new QActionGroup(lengths);
   std::vector<std::optional<int>> choices(play::GameSecondsChoices.begin(),
                                           play::GameSecondsChoices.end());
@@ -69,7 +69,7 @@ void GameMenu::AddGameLengthEntries() {
 }
 
 void GameMenu::AddShortestWordEntries() {
-  QMenu* shortest = menu_->addMenu(QStringLiteral("Najkrótsze słowo"));
+  QMenu* shortest = menu_->addMenu(ui::ToQString(play::ShortestWordEntry));
   auto* group = new QActionGroup(shortest);
   for (int letters = 1; letters <= game::LongestShortestWord; ++letters) {
     QAction* entry = shortest->addAction(LettersName(letters));
@@ -83,7 +83,7 @@ void GameMenu::AddShortestWordEntries() {
 }
 
 void GameMenu::AddProperNamesEntry() {
-  properNamesEntry_ = menu_->addAction(QStringLiteral("Bez nazw własnych"));
+  properNamesEntry_ = menu_->addAction(ui::ToQString(play::ProperNamesEntry));
   properNamesEntry_->setCheckable(true);
   connect(properNamesEntry_, &QAction::triggered, this, [this](bool leaveOut) {
     settings::RememberLeavesOutProperNames(leaveOut);
@@ -92,7 +92,7 @@ void GameMenu::AddProperNamesEntry() {
 }
 
 void GameMenu::AddFinishGameEntry(QWidget* window) {
-  QAction* finish = menu_->addAction(QStringLiteral("Zakończ grę"));
+  QAction* finish = menu_->addAction(ui::ToQString(play::FinishGameEntry));
   finish->setShortcut(FinishGameKey);
   window->addAction(finish);
   connect(finish, &QAction::triggered, this, &GameMenu::FinishGameAsked);

@@ -10,6 +10,16 @@
 
 namespace wirdel::play {
 
+// The menu's entries.
+inline constexpr char GameLengthEntry[] = "Czas gry";
+inline constexpr char ShortestWordEntry[] = "Najkr\xF3tsze s\xB3owo";
+inline constexpr char ProperNamesEntry[] =
+    "Bez nazw w\xB3"
+    "asnych";
+inline constexpr char FinishGameEntry[] =
+    "Zako\xF1"
+    "cz gr\xEA";
+
 // "3 minuty", "5 minut", "bez limitu".
 std::string GameLengthName(std::optional<int> gameSeconds);
 // "1 litera", "3 litery".
