@@ -1,0 +1,160 @@
+#include "TFormMain.h"
+
+#include <commctrl.h>
+
+#include "ControlIds.h"
+#include "ErrorBox.h"
+#include "MonitorDpi.h"
+#include "WindowLayout.h"
+
+namespace wirdel::win32 {
+
+namespace {
+
+constexpr wchar_t WindowClassName[] = L"WirdelPLWindow";
+constexpr wchar_t WindowCaption[] = L"Wirdel PL";
+// A dialog's border: fixed size, no maximizing.
+constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
+constexpr int GameIconId = 1;
+
+void RegisterWindowClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(GameIconId));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = WindowClassName;
+  RegisterClassExW(&windowClass);
+}
+
+// The squares' colour before the first game: a non-white system colour, so a click on one is
+// told apart from a free (white) square.
+game::TColor InitialSquareColor() {
+  const COLORREF color = GetSysColor(COLOR_3DLIGHT);
+  return color == game::White ? 0xC0C0C0 : color;
+}
+
+POINT CentreOnWorkArea(HWND window, SIZE size) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITORINFOF_PRIMARY), &monitor);
+  const RECT& area = monitor.rcWork;
+  return {area.left + (area.right - area.left - size.cx) / 2,
+          area.top + (area.bottom - area.top - size.cy) / 2};
+}
+
+}  // namespace
+
+TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
+  RegisterWindowClass(instance);
+  window_ = CreateWindowExW(WindowExStyle, WindowClassName, WindowCaption, WindowStyle,
+                            CW_USEDEFAULT, CW_USEDEFAULT, ClientWidth, ClientHeight, nullptr,
+                            nullptr, instance, nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
+  dpi_ = WindowDpi(window_);
+  CreateControls();
+  LayOut(dpi_);
+  const SIZE size = WindowSizeFor(Scaled(ClientWidth, dpi_), Scaled(ClientHeight, dpi_),
+                                  WindowStyle, WindowExStyle, dpi_);
+  const POINT place = CentreOnWorkArea(window_, size);
+  SetWindowPos(window_, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER);
+  ShowWindow(window_, showCommand);
+}
+
+TFormMain::~TFormMain() {
+  if (window_) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+void TFormMain::CreateControls() {
+  const HINSTANCE instance =
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+  const game::TColor initialSquare = InitialSquareColor();
+  for (const ControlPlace& place : WindowControls()) {
+    HWND control = CreateWindowExW(
+        place.exStyle, place.windowClass, place.text, place.style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
+    const int square = place.id - LabelLitFirstId;
+    if (square >= 0 && square < 10 * game::BoardSize) {
+      squares_[square / 10][square % 10] = std::make_unique<SquareLabel>(control, initialSquare);
+    }
+  }
+  grid_ = std::make_unique<ListViewGrid>(GetDlgItem(window_, StringGridSlowaId),
+                                         std::vector<int>{27, 105, 45}, dpi_);
+}
+
+void TFormMain::LayOut(int dpi) {
+  dpi_ = dpi;
+  fonts_ = std::make_unique<WindowFonts>(dpi);
+  for (const ControlPlace& place : WindowControls()) {
+    HWND control = GetDlgItem(window_, place.id);
+    MoveWindow(control, Scaled(place.left, dpi), Scaled(place.top, dpi), Scaled(place.width, dpi),
+               Scaled(place.height, dpi), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Font(place.font)), FALSE);
+  }
+  grid_->Rescale(dpi);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+SquareLabel* TFormMain::SquareOf(HWND control) const {
+  const int square = GetDlgCtrlID(control) - LabelLitFirstId;
+  const int row = square / 10, column = square % 10;
+  if (square < 0 || row >= game::BoardSize || column >= game::BoardSize) return nullptr;
+  return squares_[row][column].get();
+}
+
+LRESULT TFormMain::ColorStatic(HDC dc, HWND control) {
+  if (const SquareLabel* square = SquareOf(control)) {
+    return reinterpret_cast<LRESULT>(square->Paint(dc));
+  }
+  return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                        reinterpret_cast<LPARAM>(control));
+}
+
+bool TFormMain::TakeKey(const MSG&) {
+  return false;
+}
+
+void TFormMain::Command(int, int) {}
+
+LRESULT CALLBACK TFormMain::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+  auto* form = reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  // No exception may cross into the system's code that called us.
+  RunGuarded(window, [&] { result = form->Receive(message, wParam, lParam); });
+  return result;
+}
+
+LRESULT TFormMain::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      Command(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      return ColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DPICHANGED: {
+      LayOut(HIWORD(wParam));
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_DESTROY:
+      window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window_, message, wParam, lParam);
+  }
+}
+
+}  // namespace wirdel::win32
