@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "ControlIds.h"
 #include "ErrorBox.h"
 #include "MonitorDpi.h"
@@ -35,6 +37,26 @@ void RegisterWindowClass(HINSTANCE instance) {
 game::TColor InitialSquareColor() {
   const COLORREF color = GetSysColor(COLOR_3DLIGHT);
   return color == game::White ? 0xC0C0C0 : color;
+}
+
+// At some dpis the scaled text of a label outgrows its scaled place by a few pixels (hinting
+// does not scale linearly); it may grow to the right up to `room` rather than be cut off.
+void WidenToText(HWND label, int room) {
+  RECT place;
+  GetWindowRect(label, &place);
+  MapWindowPoints(HWND_DESKTOP, GetParent(label), reinterpret_cast<POINT*>(&place), 2);
+  wchar_t text[128] = {};
+  const int length = GetWindowTextW(label, text, 128);
+  HDC dc = GetDC(label);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text, length, &extent);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  const int width = std::min<int>(std::max<int>(place.right - place.left, extent.cx), room);
+  SetWindowPos(label, nullptr, 0, 0, width, place.bottom - place.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 POINT CentreOnWorkArea(HWND window, SIZE size) {
@@ -98,6 +120,8 @@ void TFormMain::LayOut(int dpi) {
                Scaled(place.height, dpi), FALSE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Font(place.font)), FALSE);
   }
+  // Up to a small gap before the length box.
+  WidenToText(GetDlgItem(window_, LabelMaxLnId), Scaled(312 - 208 - 2, dpi));
   grid_->Rescale(dpi);
   InvalidateRect(window_, nullptr, TRUE);
 }

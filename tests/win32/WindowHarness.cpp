@@ -1,0 +1,99 @@
+#include "WindowHarness.h"
+
+#include <commctrl.h>
+
+#include "BoardSize.h"
+#include "ControlIds.h"
+
+using namespace wirdel::win32;
+
+WindowHarness::WindowHarness()
+    : form(std::make_unique<TFormMain>(GetModuleHandleW(nullptr), SW_SHOWNORMAL)) {
+  Pump();
+}
+
+HWND WindowHarness::Control(int id) const {
+  HWND control = GetDlgItem(Window(), id);
+  EXPECT_NE(control, nullptr) << "control ID " << id;
+  return control;
+}
+
+std::wstring WindowHarness::Text(int id) const {
+  HWND control = Control(id);
+  const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::wstring WindowHarness::Square(int row, int column) const {
+  return Text(LabelLitId(row, column));
+}
+
+std::wstring WindowHarness::Captions() const {
+  std::wstring captions;
+  for (int row = 0; row < wirdel::game::BoardSize; ++row) {
+    for (int column = 0; column < wirdel::game::BoardSize; ++column) {
+      captions += Square(row, column);
+    }
+  }
+  return captions;
+}
+
+RECT WindowHarness::PlaceOf(int id) const {
+  RECT place;
+  GetWindowRect(Control(id), &place);
+  MapWindowPoints(HWND_DESKTOP, Window(), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void WindowHarness::ClickSquare(int row, int column) const {
+  HWND square = Control(LabelLitId(row, column));
+  RECT area;
+  GetClientRect(square, &area);
+  const LPARAM centre = MAKELPARAM(area.right / 2, area.bottom / 2);
+  PostMessageW(square, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(square, WM_LBUTTONUP, 0, centre);
+  Pump();
+}
+
+void WindowHarness::Press(int buttonId) const {
+  SendMessageW(Control(buttonId), BM_CLICK, 0, 0);
+  Pump();
+}
+
+void WindowHarness::Tick() const {
+  SendMessageW(Window(), WM_TIMER, TimerTimeId, 0);
+  Pump();
+}
+
+void WindowHarness::Pump() const {
+  ProcessMessages(*form);
+}
+
+std::vector<std::vector<std::wstring>> WindowHarness::Rows() const {
+  HWND list = Control(StringGridSlowaId);
+  const int columns = Header_GetItemCount(ListView_GetHeader(list));
+  std::vector<std::vector<std::wstring>> rows;
+  for (int item = 0; item < ListView_GetItemCount(list); ++item) {
+    std::vector<std::wstring> cells;
+    for (int column = 0; column < columns; ++column) {
+      wchar_t text[256] = {};
+      ListView_GetItemText(list, item, column, text, 256);
+      cells.emplace_back(text);
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::wstring WindowHarness::ColumnTitle(int column) const {
+  wchar_t text[256] = {};
+  LVCOLUMNW title{};
+  title.mask = LVCF_TEXT;
+  title.pszText = text;
+  title.cchTextMax = 256;
+  ListView_GetColumn(Control(StringGridSlowaId), column, &title);
+  return text;
+}

@@ -1,0 +1,39 @@
+// The real Windows window in the test's own process, with helpers that act as a player or an
+// outside test would: messages posted to the controls by their IDs (clicks on squares, BM_CLICK
+// on buttons, keys), clock ticks as WM_TIMER, and texts read back with WM_GETTEXT and from the
+// list view's items. Every helper pumps the window's messages before it returns.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TFormMain.h"
+
+class WindowHarness : public ::testing::Test {
+ protected:
+  WindowHarness();
+
+  HWND Window() const { return form->Handle(); }
+  HWND Control(int id) const;
+  std::wstring Text(int id) const;
+  // The square's caption.
+  std::wstring Square(int row, int column) const;
+  // All 25 captions, row-major.
+  std::wstring Captions() const;
+  RECT PlaceOf(int id) const;  // in the window's client area
+
+  void ClickSquare(int row, int column) const;
+  void Press(int buttonId) const;
+  void Tick() const;
+  void Pump() const;
+
+  // The list view's items: the grid's rows below its header.
+  std::vector<std::vector<std::wstring>> Rows() const;
+  std::wstring ColumnTitle(int column) const;
+
+  std::unique_ptr<wirdel::win32::TFormMain> form;
+};
