@@ -3,10 +3,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "ControlIds.h"
+#include "DictionaryLocation.h"
 #include "ErrorBox.h"
+#include "KeyCommands.h"
 #include "MonitorDpi.h"
+#include "WideText.h"
 #include "WindowLayout.h"
 
 namespace wirdel::win32 {
@@ -19,6 +23,8 @@ constexpr wchar_t WindowCaption[] = L"Wirdel PL";
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
 constexpr int GameIconId = 1;
+// Runs the next call RunLater queued.
+constexpr UINT RunLaterMessage = WM_APP + 1;
 
 void RegisterWindowClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
@@ -84,10 +90,13 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
                                   WindowStyle, WindowExStyle, dpi_);
   const POINT place = CentreOnWorkArea(window_, size);
   SetWindowPos(window_, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER);
+  Model = std::make_unique<play::GameModel>(State, *this,
+                                            static_cast<std::uint32_t>(std::time(nullptr)));
   ShowWindow(window_, showCommand);
 }
 
 TFormMain::~TFormMain() {
+  if (clockRunning_ && window_) KillTimer(window_, TimerTimeId);
   if (window_) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -141,11 +150,223 @@ LRESULT TFormMain::ColorStatic(HDC dc, HWND control) {
                         reinterpret_cast<LPARAM>(control));
 }
 
-bool TFormMain::TakeKey(const MSG&) {
-  return false;
+bool TFormMain::TakeKey(const MSG& message) {
+  if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+  const HWND focus = GetFocus();
+  const KeyState state{GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0,
+                       GetKeyState(VK_SHIFT) < 0};
+  const KeyFocus where{focus == GetDlgItem(window_, EditMaxWordLengthId), focus == grid_->Handle(),
+                       Model && Model->WordInProgress()};
+  const KeyCommand command = KeyCommandOf(message.message, message.wParam, state, where);
+  if (command.action == KeyAction::None) return false;
+  RunGuarded(window_, [&] { RunKeyCommand(command); });
+  return true;
 }
 
-void TFormMain::Command(int, int) {}
+void TFormMain::RunKeyCommand(const KeyCommand& command) {
+  switch (command.action) {
+    case KeyAction::Letter:
+      if (command.letter != '\0') Model->TypeLetter(command.letter);
+      return;
+    case KeyAction::TakeBack:
+      Model->TakeBackLetter();
+      return;
+    case KeyAction::Drop:
+      Model->DropWord();
+      return;
+    case KeyAction::Submit:
+      Model->SubmitKey();
+      return;
+    case KeyAction::NewGame:
+      return PressButton(ButtonLosujId);
+    case KeyAction::Pause:
+      return PressButton(ButtonPauseId);
+    case KeyAction::Komputer:
+      return PressButton(ButtonKomputerId);
+    case KeyAction::Slownik:
+      return PressButton(ButtonSlownikId);
+    case KeyAction::ChooseList:
+    case KeyAction::CopyWord:
+    case KeyAction::None:
+      return;
+  }
+}
+
+void TFormMain::PressButton(int id) {
+  if (IsWindowEnabled(GetDlgItem(window_, id))) Command(id, BN_CLICKED);
+}
+
+void TFormMain::Command(int id, int code) {
+  if (!Model) return;
+  const int square = id - LabelLitFirstId;
+  if (square >= 0 && square / 10 < game::BoardSize && square % 10 < game::BoardSize) {
+    // A quick second click on a square arrives as a double click.
+    if (code == STN_CLICKED || code == STN_DBLCLK) LabelLitClick(square / 10, square % 10);
+    return;
+  }
+  if (id == EditMaxWordLengthId) {
+    if (code == EN_CHANGE) EditMaxWordLengthChange();
+    return;
+  }
+  if (code != BN_CLICKED) return;
+  switch (id) {
+    case ButtonSlownikId:
+      return ButtonSlownikClick();
+    case ButtonLosujId:
+      return ButtonLosujClick();
+    case ButtonPauseId:
+      return ButtonPauseClick();
+    case ButtonKomputerId:
+      return ButtonKomputerClick();
+    default:
+      return;
+  }
+}
+
+void TFormMain::ButtonLosujClick() {
+  Model->NewGame();
+}
+
+void TFormMain::TimerTimeTimer() {
+  Model->Tick();
+}
+
+void TFormMain::ButtonPauseClick() {
+  Model->Pause();
+}
+
+void TFormMain::EditMaxWordLengthChange() {
+  wchar_t text[64] = {};
+  GetWindowTextW(GetDlgItem(window_, EditMaxWordLengthId), text, 64);
+  Model->SetMaxWordLength(WideToCp1250(text));
+}
+
+void TFormMain::LabelLitClick(int row, int column) {
+  Model->Click(row, column);
+}
+
+void TFormMain::ButtonSlownikClick() {
+  Model->LoadDictionary(DictionaryFilePath());
+}
+
+void TFormMain::ButtonKomputerClick() {
+  Model->SearchWords();
+}
+
+void TFormMain::FormClose() {
+  if (Model->Close()) DestroyWindow(window_);
+}
+
+void TFormMain::SetControlText(int id, const std::string& cp1250) {
+  SetWindowTextW(GetDlgItem(window_, id), Cp1250ToWide(cp1250).c_str());
+}
+
+void TFormMain::SetRowPath(int row, const game::SquarePath& path) {
+  if (row >= static_cast<int>(rowPaths_.size()))
+    rowPaths_.resize(static_cast<std::size_t>(row) + 1);
+  rowPaths_[static_cast<std::size_t>(row)] = path;
+}
+
+void TFormMain::ClearRowPaths() {
+  rowPaths_.clear();
+}
+
+void TFormMain::SetPathsHidden(bool hidden) {
+  pathsHidden_ = hidden;
+}
+
+void TFormMain::ShowWord(const std::string& word) {
+  SetControlText(EditSlowoId, word);
+}
+
+void TFormMain::ShowStatus(const std::string& text) {
+  SetControlText(PanelStatusId, text);
+}
+
+void TFormMain::ShowPassingStatus(const std::string& text) {
+  SetControlText(PanelStatusId, text);
+}
+
+void TFormMain::AnnounceStatus() {
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetDlgItem(window_, PanelStatusId), OBJID_CLIENT,
+                 CHILDID_SELF);
+}
+
+void TFormMain::RepaintStatus() {
+  UpdateWindow(GetDlgItem(window_, PanelStatusId));
+}
+
+void TFormMain::ShowClock(const std::string& text) {
+  SetControlText(PanelTimeId, text);
+}
+
+void TFormMain::SetClockRunning(bool running) {
+  if (running == clockRunning_) return;
+  clockRunning_ = running;
+  if (running) {
+    SetTimer(window_, TimerTimeId, 1000, nullptr);
+  } else {
+    KillTimer(window_, TimerTimeId);
+  }
+}
+
+void TFormMain::SetLongWorkCommandsEnabled(bool enabled) {
+  longWorkCommandsEnabled_ = enabled;
+  EnableWindow(GetDlgItem(window_, ButtonSlownikId), enabled);
+  EnableWindow(GetDlgItem(window_, ButtonKomputerId), enabled);
+}
+
+void TFormMain::ShowError(const std::string& text, const std::string& caption) {
+  ShowMessageBox(window_, text, caption);
+}
+
+void TFormMain::Beep() {
+  MessageBeep(MB_OK);
+}
+
+void TFormMain::PumpEvents() {
+  ProcessMessages(*this);
+}
+
+void TFormMain::RunLater(std::function<void()> call) {
+  laterCalls_.push_back(std::move(call));
+  PostMessageW(window_, RunLaterMessage, 0, 0);
+}
+
+void TFormMain::RunCallsLater() {
+  if (laterCalls_.empty()) return;
+  const std::function<void()> call = std::move(laterCalls_.front());
+  laterCalls_.pop_front();
+  call();
+}
+
+void TFormMain::SaveFocus() {
+  focusBeforeWork_ = GetFocus();
+  // Disabling the focused button would leave the focus nowhere: the window holds it meanwhile,
+  // so keys still reach the board.
+  if (focusBeforeWork_ == GetDlgItem(window_, ButtonSlownikId) ||
+      focusBeforeWork_ == GetDlgItem(window_, ButtonKomputerId)) {
+    SetFocus(window_);
+  }
+}
+
+void TFormMain::RestoreFocus() {
+  // Unless the player has moved the focus during the work.
+  const HWND focus = GetFocus();
+  if (focusBeforeWork_ && IsWindow(focusBeforeWork_) && (focus == window_ || focus == nullptr)) {
+    SetFocus(focusBeforeWork_);
+  }
+  focusBeforeWork_ = nullptr;
+}
+
+void TFormMain::FocusTable() {
+  SetFocus(grid_->Handle());
+}
+
+void TFormMain::Close() {
+  // The long work that held the close back is still returning: close after it.
+  PostMessageW(window_, WM_CLOSE, 0, 0);
+}
 
 LRESULT CALLBACK TFormMain::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
@@ -172,6 +393,15 @@ LRESULT TFormMain::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_TIMER:
+      if (wParam == TimerTimeId && Model) TimerTimeTimer();
+      return 0;
+    case RunLaterMessage:
+      RunCallsLater();
+      return 0;
+    case WM_CLOSE:
+      FormClose();
+      return 0;
     case WM_DESTROY:
       window_ = nullptr;
       PostQuitMessage(0);

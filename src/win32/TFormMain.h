@@ -1,14 +1,20 @@
 // The game's one window on Windows: the controls of the layout with their control IDs, their
 // fonts and colours at the monitor's dpi, and the handlers that turn the controls' messages into
-// calls on the game. It decides no rule of the game itself.
+// calls on the game's model. It draws what the model says (GameView) and decides no rule itself.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "BoardSize.h"
+#include "GameModel.h"
+#include "GameState.h"
+#include "GameView.h"
+#include "KeyCommands.h"
 #include "ListViewGrid.h"
 #include "MessagePump.h"
 #include "SquareLabel.h"
@@ -16,7 +22,7 @@
 
 namespace wirdel::win32 {
 
-class TFormMain : public KeyTarget {
+class TFormMain : public KeyTarget, public play::GameView {
  public:
   // Creates the window, centred on its monitor; `showCommand` as WinMain has it.
   TFormMain(HINSTANCE instance, int showCommand);
@@ -24,8 +30,46 @@ class TFormMain : public KeyTarget {
   TFormMain(const TFormMain&) = delete;
   TFormMain& operator=(const TFormMain&) = delete;
 
+  // The game's fields, as the window class has always shown them, and the model that changes them.
+  play::GameState State;
+  std::unique_ptr<play::GameModel> Model;
+
+  // Event handlers, named as in the layout.
+  void ButtonLosujClick();
+  void TimerTimeTimer();
+  void ButtonPauseClick();
+  void EditMaxWordLengthChange();
+  void LabelLitClick(int row, int column);
+  void ButtonSlownikClick();
+  void ButtonKomputerClick();
+  void FormClose();
+
   HWND Handle() const override { return window_; }
   bool TakeKey(const MSG& message) override;
+
+  // GameView.
+  game::SquareView& Square(int row, int column) override { return *squares_[row][column]; }
+  game::StringGrid& Table() override { return *grid_; }
+  void ShowTableEnd() override { grid_->ScrollToBottom(); }
+  void SetRowPath(int row, const game::SquarePath& path) override;
+  void ClearRowPaths() override;
+  void SetPathsHidden(bool hidden) override;
+  void ShowWord(const std::string& word) override;
+  void ShowStatus(const std::string& text) override;
+  void ShowPassingStatus(const std::string& text) override;
+  void AnnounceStatus() override;
+  void RepaintStatus() override;
+  void ShowClock(const std::string& text) override;
+  void SetClockRunning(bool running) override;
+  void SetLongWorkCommandsEnabled(bool enabled) override;
+  void ShowError(const std::string& text, const std::string& caption) override;
+  void Beep() override;
+  void PumpEvents() override;
+  void RunLater(std::function<void()> call) override;
+  void SaveFocus() override;
+  void RestoreFocus() override;
+  void FocusTable() override;
+  void Close() override;
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -33,14 +77,25 @@ class TFormMain : public KeyTarget {
   void CreateControls();
   void LayOut(int dpi);
   void Command(int id, int code);
+  void RunKeyCommand(const KeyCommand& command);
+  // A shortcut acts exactly as a click: on a disabled button it does nothing.
+  void PressButton(int id);
   LRESULT ColorStatic(HDC dc, HWND control);
   SquareLabel* SquareOf(HWND control) const;
+  void SetControlText(int id, const std::string& cp1250);
+  void RunCallsLater();
 
   HWND window_ = nullptr;
   int dpi_;
   std::unique_ptr<WindowFonts> fonts_;
   std::array<std::array<std::unique_ptr<SquareLabel>, game::BoardSize>, game::BoardSize> squares_;
   std::unique_ptr<ListViewGrid> grid_;
+  bool clockRunning_ = false;
+  bool longWorkCommandsEnabled_ = true;
+  HWND focusBeforeWork_ = nullptr;
+  std::deque<std::function<void()>> laterCalls_;
+  std::vector<game::SquarePath> rowPaths_;
+  bool pathsHidden_ = true;
 };
 
 }  // namespace wirdel::win32

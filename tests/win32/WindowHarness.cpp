@@ -68,6 +68,44 @@ void WindowHarness::Tick() const {
   Pump();
 }
 
+HWND WindowHarness::Focus() const {
+  const HWND focus = GetFocus();
+  return focus ? focus : Window();
+}
+
+void WindowHarness::Type(const std::wstring& text) const {
+  for (const wchar_t character : text) PostMessageW(Focus(), WM_CHAR, character, 1);
+  Pump();
+}
+
+void WindowHarness::Key(WPARAM virtualKey, bool control) const {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const BYTE controlBefore = keys[VK_CONTROL];
+  keys[VK_CONTROL] = control ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageW(Focus(), WM_KEYDOWN, virtualKey, 1);
+  PostMessageW(Focus(), WM_KEYUP, virtualKey, 0xC0000001);
+  Pump();
+  keys[VK_CONTROL] = controlBefore;
+  SetKeyboardState(keys);
+}
+
+void WindowHarness::SetLetters(const std::string& letters) const {
+  for (int square = 0; square < wirdel::game::SquareCount; ++square) {
+    auto& field =
+        form->State.Board[square / wirdel::game::BoardSize][square % wirdel::game::BoardSize];
+    field.Letter = letters.substr(static_cast<std::size_t>(square), 1);
+    field.Label->SetCaption(field.Letter);
+  }
+}
+
+void WindowHarness::SetDictionary(const std::vector<std::string>& words) const {
+  form->State.Dictionary->Clear();
+  for (const std::string& word : words) form->State.Dictionary->AddUpperCase(word);
+  form->State.Dictionary->Sort();
+}
+
 void WindowHarness::Pump() const {
   ProcessMessages(*form);
 }

@@ -29,11 +29,24 @@ class WindowHarness : public ::testing::Test {
   void ClickSquare(int row, int column) const;
   void Press(int buttonId) const;
   void Tick() const;
+  // Each character as the keyboard's WM_CHAR, to the focused control.
+  void Type(const std::wstring& text) const;
+  // A key's WM_KEYDOWN and WM_KEYUP to the focused control, with Ctrl held if asked.
+  void Key(WPARAM virtualKey, bool control = false) const;
   void Pump() const;
+  bool ClockRunning() const { return form->Model->ClockRunning(); }
+
+  // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
+  void SetLetters(const std::string& letters) const;
+  // Makes the dictionary hold exactly these words.
+  void SetDictionary(const std::vector<std::string>& words) const;
 
   // The list view's items: the grid's rows below its header.
   std::vector<std::vector<std::wstring>> Rows() const;
   std::wstring ColumnTitle(int column) const;
 
   std::unique_ptr<wirdel::win32::TFormMain> form;
+
+ private:
+  HWND Focus() const;
 };
