@@ -1,6 +1,8 @@
 #include "TFormMain.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <ctime>
@@ -81,8 +83,6 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
   window_ = CreateWindowExW(WindowExStyle, WindowClassName, WindowCaption, WindowStyle,
                             CW_USEDEFAULT, CW_USEDEFAULT, ClientWidth, ClientHeight, nullptr,
                             nullptr, instance, nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
   dpi_ = WindowDpi(window_);
   CreateControls();
   LayOut(dpi_);
@@ -92,6 +92,13 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
   SetWindowPos(window_, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER);
   Model = std::make_unique<play::GameModel>(State, *this,
                                             static_cast<std::uint32_t>(std::time(nullptr)));
+  tableMenu_ = std::make_unique<WordTableMenu>(window_, *grid_, State.TotalScore);
+  choice_ = std::make_unique<DictionaryChoice>(
+      window_, [this](const std::string& path) { Model->AskToLoadDictionary(path); },
+      [this] { return longWorkCommandsEnabled_; });
+  // Only a window that is whole hears its messages: the controls notify it while they are made.
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
   ShowWindow(window_, showCommand);
 }
 
@@ -186,7 +193,9 @@ void TFormMain::RunKeyCommand(const KeyCommand& command) {
     case KeyAction::Slownik:
       return PressButton(ButtonSlownikId);
     case KeyAction::ChooseList:
+      return choice_->ChooseFromDialog();
     case KeyAction::CopyWord:
+      return tableMenu_->CopySelectedWord();
     case KeyAction::None:
       return;
   }
@@ -368,6 +377,13 @@ void TFormMain::Close() {
   PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
+LRESULT TFormMain::Notify(const NMHDR& header) {
+  if (header.hwndFrom == grid_->Handle() && header.code == NM_DBLCLK) {
+    tableMenu_->LookUpRow(reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+  }
+  return 0;
+}
+
 LRESULT CALLBACK TFormMain::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
   auto* form = reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -393,6 +409,18 @@ LRESULT TFormMain::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
                    SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
+    case WM_NOTIFY:
+      return Notify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CONTEXTMENU: {
+      const POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      const auto control = reinterpret_cast<HWND>(wParam);
+      if (control == grid_->Handle()) tableMenu_->ShowMenu(screen);
+      if (control == GetDlgItem(window_, ButtonSlownikId)) choice_->ShowMenu(control, screen);
+      return 0;
+    }
+    case WM_DROPFILES:
+      choice_->TakeDrop(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_TIMER:
       if (wParam == TimerTimeId && Model) TimerTimeTimer();
       return 0;

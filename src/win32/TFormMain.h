@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "BoardSize.h"
+#include "DictionaryChoice.h"
 #include "GameModel.h"
 #include "GameState.h"
 #include "GameView.h"
@@ -19,6 +20,7 @@
 #include "MessagePump.h"
 #include "SquareLabel.h"
 #include "WindowFonts.h"
+#include "WordTableMenu.h"
 
 namespace wirdel::win32 {
 
@@ -43,6 +45,10 @@ class TFormMain : public KeyTarget, public play::GameView {
   void ButtonSlownikClick();
   void ButtonKomputerClick();
   void FormClose();
+
+  // The table's and "Słownik"'s own commands, whose opener and file dialog tests replace.
+  WordTableMenu& TableMenu() { return *tableMenu_; }
+  DictionaryChoice& Choice() { return *choice_; }
 
   HWND Handle() const override { return window_; }
   bool TakeKey(const MSG& message) override;
@@ -84,12 +90,15 @@ class TFormMain : public KeyTarget, public play::GameView {
   SquareLabel* SquareOf(HWND control) const;
   void SetControlText(int id, const std::string& cp1250);
   void RunCallsLater();
+  LRESULT Notify(const NMHDR& header);
 
   HWND window_ = nullptr;
   int dpi_;
   std::unique_ptr<WindowFonts> fonts_;
   std::array<std::array<std::unique_ptr<SquareLabel>, game::BoardSize>, game::BoardSize> squares_;
   std::unique_ptr<ListViewGrid> grid_;
+  std::unique_ptr<WordTableMenu> tableMenu_;
+  std::unique_ptr<DictionaryChoice> choice_;
   bool clockRunning_ = false;
   bool longWorkCommandsEnabled_ = true;
   HWND focusBeforeWork_ = nullptr;

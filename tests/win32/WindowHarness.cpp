@@ -7,6 +7,46 @@
 
 using namespace wirdel::win32;
 
+namespace {
+
+MessageBoxAnswer* answering = nullptr;
+
+BOOL CALLBACK AnswerBox(HWND box, LPARAM) {
+  wchar_t windowClass[16] = {};
+  GetClassNameW(box, windowClass, 16);
+  if (std::wstring(windowClass) != L"#32770" || !IsWindowVisible(box)) return TRUE;
+  wchar_t text[512] = {};
+  GetWindowTextW(box, text, 512);
+  answering->caption = text;
+  GetDlgItemTextW(box, 0xFFFF, text, 512);
+  answering->text = text;
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+}  // namespace
+
+MessageBoxAnswer::MessageBoxAnswer() : timer_(SetTimer(nullptr, 0, 20, Look)) {
+  answering = this;
+}
+
+MessageBoxAnswer::~MessageBoxAnswer() {
+  KillTimer(nullptr, timer_);
+  answering = nullptr;
+}
+
+void CALLBACK MessageBoxAnswer::Look(HWND, UINT, UINT_PTR, DWORD) {
+  if (answering) EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0);
+}
+
+void WindowHarness::WriteList(const std::wstring& name, const std::string& lines) {
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
 WindowHarness::WindowHarness()
     : form(std::make_unique<TFormMain>(GetModuleHandleW(nullptr), SW_SHOWNORMAL)) {
   Pump();

@@ -13,6 +13,21 @@
 
 #include "TFormMain.h"
 
+// Answers the next message box of this thread with OK, and keeps its caption and text.
+class MessageBoxAnswer {
+ public:
+  MessageBoxAnswer();
+  ~MessageBoxAnswer();
+  MessageBoxAnswer(const MessageBoxAnswer&) = delete;
+  MessageBoxAnswer& operator=(const MessageBoxAnswer&) = delete;
+
+  std::wstring caption, text;
+
+ private:
+  static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD);
+  UINT_PTR timer_;
+};
+
 class WindowHarness : public ::testing::Test {
  protected:
   WindowHarness();
@@ -44,6 +59,9 @@ class WindowHarness : public ::testing::Test {
   // The list view's items: the grid's rows below its header.
   std::vector<std::vector<std::wstring>> Rows() const;
   std::wstring ColumnTitle(int column) const;
+
+  // Writes a word list of these lines (Windows-1250) to `name` in the current folder.
+  static void WriteList(const std::wstring& name, const std::string& lines);
 
   std::unique_ptr<wirdel::win32::TFormMain> form;
 
