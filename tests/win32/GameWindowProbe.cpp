@@ -22,7 +22,6 @@ int wmain() {
     std::fputs("the window has no status panel\n", stderr);
     return 1;
   }
-  std::printf("status: %ls\n", status);
   DWORD process = 0;
   GetWindowThreadProcessId(game, &process);
   HANDLE running = OpenProcess(SYNCHRONIZE, FALSE, process);
