@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "WideText.h"
 #include "WindowLayout.h"
 
@@ -74,8 +76,16 @@ void ListViewGrid::SetRowCount(int rows) {
 }
 
 void ListViewGrid::Rescale(int dpi) {
+  // The last column takes the room the others leave beside the scroll bar, so "Punkty" is not
+  // cut short in a header whose padding the layout's widths did not allow for.
+  RECT client;
+  GetClientRect(listView_, &client);
+  int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
   for (std::size_t column = 0; column < widths_.size(); ++column) {
-    ListView_SetColumnWidth(listView_, static_cast<int>(column), Scaled(widths_[column], dpi));
+    int width = Scaled(widths_[column], dpi);
+    if (column + 1 == widths_.size()) width = std::max(width, room);
+    ListView_SetColumnWidth(listView_, static_cast<int>(column), width);
+    room -= width;
   }
   // A list view's rows are as high as its small icons: a one-pixel-wide image list sets them.
   HIMAGELIST old = rowHeight_;
