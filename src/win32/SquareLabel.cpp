@@ -33,10 +33,16 @@ void SquareLabel::SetFontColor(TColor color) {
   InvalidateRect(control_, nullptr, TRUE);
 }
 
-HBRUSH SquareLabel::Paint(HDC dc) const {
-  SetTextColor(dc, fontColor_);
-  SetBkColor(dc, background_);
-  return brush_;
+void SquareLabel::Draw(const DRAWITEMSTRUCT& item, HFONT font) const {
+  RECT area = item.rcItem;
+  FillRect(item.hDC, &area, brush_);
+  wchar_t caption[8] = {};
+  const int length = GetWindowTextW(control_, caption, 8);
+  const HGDIOBJ oldFont = SelectObject(item.hDC, font);
+  SetTextColor(item.hDC, fontColor_);
+  SetBkMode(item.hDC, TRANSPARENT);
+  DrawTextW(item.hDC, caption, length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(item.hDC, oldFont);
 }
 
 }  // namespace wirdel::win32

@@ -1,6 +1,6 @@
-// One square of the board on screen: a static control with a caption, a background and a font
-// colour, painted by its parent through WM_CTLCOLORSTATIC. Its window text is exactly the
-// caption (a letter or a pattern's character), as outside tests read it.
+// One square of the board on screen: an owner-drawn static control with a caption, a background
+// and a font colour, which its parent paints (with the path over the board). Its window text is
+// exactly the caption (a letter or a pattern's character), as outside tests read it.
 #pragma once
 
 #include <windows.h>
@@ -23,8 +23,9 @@ class SquareLabel : public game::SquareView {
   void SetFontColor(game::TColor color) override;
 
   bool LetterHidden() const { return letterHidden_; }
-  // Sets the colours on `dc` and returns the background brush, for WM_CTLCOLORSTATIC.
-  HBRUSH Paint(HDC dc) const;
+  HWND Handle() const { return control_; }
+  // Paints the background and the caption centred, for WM_DRAWITEM.
+  void Draw(const DRAWITEMSTRUCT& item, HFONT font) const;
 
  private:
   HWND control_;

@@ -96,6 +96,7 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
   choice_ = std::make_unique<DictionaryChoice>(
       window_, [this](const std::string& path) { Model->AskToLoadDictionary(path); },
       [this] { return longWorkCommandsEnabled_; });
+  SetWindowSubclass(grid_->Handle(), TableProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   // Only a window that is whole hears its messages: the controls notify it while they are made.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure));
@@ -149,12 +150,52 @@ SquareLabel* TFormMain::SquareOf(HWND control) const {
   return squares_[row][column].get();
 }
 
-LRESULT TFormMain::ColorStatic(HDC dc, HWND control) {
-  if (const SquareLabel* square = SquareOf(control)) {
-    return reinterpret_cast<LRESULT>(square->Paint(dc));
+void TFormMain::DrawSquare(const DRAWITEMSTRUCT& item) {
+  const SquareLabel* square = SquareOf(item.hwndItem);
+  if (square == nullptr) return;
+  square->Draw(item, fonts_->Font(ControlFont::Large));
+  RECT place;
+  GetWindowRect(item.hwndItem, &place);
+  MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
+  overlay_.Draw(
+      item.hDC, {place.left, place.top}, [this](int s) { return SquareCentre(s); }, dpi_);
+}
+
+void TFormMain::PaintGaps() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  overlay_.Draw(
+      dc, {0, 0}, [this](int s) { return SquareCentre(s); }, dpi_);
+  EndPaint(window_, &paint);
+}
+
+POINT TFormMain::SquareCentre(int square) const {
+  const int row = square / game::BoardSize, column = square % game::BoardSize;
+  return {Scaled(8 + 40 * column + 16, dpi_), Scaled(40 + 40 * row + 16, dpi_)};
+}
+
+void TFormMain::RepaintBoard() {
+  const RECT board{0, Scaled(32, dpi_), Scaled(208, dpi_), Scaled(240, dpi_)};
+  InvalidateRect(window_, &board, TRUE);
+  for (auto& row : squares_) {
+    for (auto& square : row) InvalidateRect(square->Handle(), nullptr, FALSE);
   }
-  return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                        reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT CALLBACK TFormMain::TableProcedure(HWND table, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR form) {
+  auto& self = *reinterpret_cast<TFormMain*>(form);
+  if (message == WM_MOUSEMOVE) {
+    LVHITTESTINFO hit{};
+    hit.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const int item = ListView_HitTest(table, &hit);
+    self.overlay_.SetPointedRow(item < 0 ? -1 : item + 1);
+    TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, table, 0};
+    TrackMouseEvent(&leave);
+  } else if (message == WM_MOUSELEAVE) {
+    self.overlay_.SetPointedRow(-1);
+  }
+  return DefSubclassProc(table, message, wParam, lParam);
 }
 
 bool TFormMain::TakeKey(const MSG& message) {
@@ -271,17 +312,15 @@ void TFormMain::SetControlText(int id, const std::string& cp1250) {
 }
 
 void TFormMain::SetRowPath(int row, const game::SquarePath& path) {
-  if (row >= static_cast<int>(rowPaths_.size()))
-    rowPaths_.resize(static_cast<std::size_t>(row) + 1);
-  rowPaths_[static_cast<std::size_t>(row)] = path;
+  overlay_.SetRowPath(row, path);
 }
 
 void TFormMain::ClearRowPaths() {
-  rowPaths_.clear();
+  overlay_.Clear();
 }
 
 void TFormMain::SetPathsHidden(bool hidden) {
-  pathsHidden_ = hidden;
+  overlay_.SetHidden(hidden);
 }
 
 void TFormMain::ShowWord(const std::string& word) {
@@ -378,8 +417,12 @@ void TFormMain::Close() {
 }
 
 LRESULT TFormMain::Notify(const NMHDR& header) {
-  if (header.hwndFrom == grid_->Handle() && header.code == NM_DBLCLK) {
+  if (header.hwndFrom != grid_->Handle()) return 0;
+  if (header.code == NM_DBLCLK) {
     tableMenu_->LookUpRow(reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
+  } else if (header.code == LVN_ITEMCHANGED) {
+    const int selected = ListView_GetNextItem(grid_->Handle(), -1, LVNI_SELECTED);
+    overlay_.SetSelectedRow(selected < 0 ? -1 : selected + 1);
   }
   return 0;
 }
@@ -399,8 +442,12 @@ LRESULT TFormMain::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
-    case WM_CTLCOLORSTATIC:
-      return ColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+      DrawSquare(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_PAINT:
+      PaintGaps();
+      return 0;
     case WM_DPICHANGED: {
       LayOut(HIWORD(wParam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "BoardPathOverlay.h"
 #include "BoardSize.h"
 #include "DictionaryChoice.h"
 #include "GameModel.h"
@@ -50,6 +51,9 @@ class TFormMain : public KeyTarget, public play::GameView {
   WordTableMenu& TableMenu() { return *tableMenu_; }
   DictionaryChoice& Choice() { return *choice_; }
 
+  // The path drawn over the board now.
+  const game::SquarePath& ShownPath() const { return overlay_.Shown(); }
+
   HWND Handle() const override { return window_; }
   bool TakeKey(const MSG& message) override;
 
@@ -86,8 +90,13 @@ class TFormMain : public KeyTarget, public play::GameView {
   void RunKeyCommand(const KeyCommand& command);
   // A shortcut acts exactly as a click: on a disabled button it does nothing.
   void PressButton(int id);
-  LRESULT ColorStatic(HDC dc, HWND control);
   SquareLabel* SquareOf(HWND control) const;
+  void DrawSquare(const DRAWITEMSTRUCT& item);
+  void PaintGaps();
+  POINT SquareCentre(int square) const;
+  void RepaintBoard();
+  static LRESULT CALLBACK TableProcedure(HWND table, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR form);
   void SetControlText(int id, const std::string& cp1250);
   void RunCallsLater();
   LRESULT Notify(const NMHDR& header);
@@ -103,8 +112,7 @@ class TFormMain : public KeyTarget, public play::GameView {
   bool longWorkCommandsEnabled_ = true;
   HWND focusBeforeWork_ = nullptr;
   std::deque<std::function<void()>> laterCalls_;
-  std::vector<game::SquarePath> rowPaths_;
-  bool pathsHidden_ = true;
+  BoardPathOverlay overlay_{[this] { RepaintBoard(); }};
 };
 
 }  // namespace wirdel::win32

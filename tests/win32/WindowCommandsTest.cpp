@@ -206,3 +206,27 @@ TEST_F(WindowCommandsTest, TheLengthBoxKeepsItsKeys) {
   Key(VK_BACK);
   EXPECT_EQ(Text(EditMaxWordLengthId), L"k");
 }
+
+TEST_F(WindowCommandsTest, TheTableRowPointedAtOrSelectedShowsItsPathUnlessTheLettersAreHidden) {
+  ScoreKot();
+  const wirdel::game::SquarePath kot{0, 1, 2};
+  HWND list = Control(StringGridSlowaId);
+  RECT cell{};
+  ListView_GetItemRect(list, 0, &cell, LVIR_LABEL);
+  PostMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(cell.left + 2, (cell.top + cell.bottom) / 2));
+  Pump();
+  EXPECT_EQ(form->ShownPath(), kot);
+  PostMessageW(list, WM_MOUSELEAVE, 0, 0);
+  Pump();
+  EXPECT_TRUE(form->ShownPath().empty());
+
+  SelectRow(0);
+  Pump();
+  EXPECT_EQ(form->ShownPath(), kot);
+  Press(ButtonPauseId);
+  EXPECT_TRUE(form->ShownPath().empty());
+  Press(ButtonPauseId);
+  EXPECT_EQ(form->ShownPath(), kot);
+  Press(ButtonLosujId);
+  EXPECT_TRUE(form->ShownPath().empty());
+}
