@@ -1,5 +1,7 @@
 #include "SquareLabel.h"
 
+#include "AccessibleNames.h"
+#include "SpokenTexts.h"
 #include "WideText.h"
 
 namespace wirdel::win32 {
@@ -7,10 +9,15 @@ namespace wirdel::win32 {
 using game::TColor;
 
 // TColor's 0x00BBGGRR layout is the COLORREF's.
-SquareLabel::SquareLabel(HWND control, TColor initialBackground)
+SquareLabel::SquareLabel(HWND control, TColor initialBackground, int row, int column)
     : control_(control),
+      row_(row),
+      column_(column),
       background_(initialBackground),
-      brush_(CreateSolidBrush(initialBackground)) {}
+      brush_(CreateSolidBrush(initialBackground)) {
+  UpdateSpokenName("L1");
+  SetAccessibleDescription(control_, Cp1250ToWide(game::SquareSpokenRole(false)));
+}
 
 SquareLabel::~SquareLabel() {
   DeleteObject(brush_);
@@ -18,11 +25,18 @@ SquareLabel::~SquareLabel() {
 
 void SquareLabel::SetCaption(const std::string& text) {
   SetWindowTextW(control_, Cp1250ToWide(text).c_str());
+  UpdateSpokenName(text);
+}
+
+void SquareLabel::UpdateSpokenName(const std::string& caption) {
+  SetAccessibleName(control_,
+                    Cp1250ToWide(game::SquareSpokenName(caption, letterHidden_, row_, column_)));
 }
 
 void SquareLabel::SetBackground(TColor color) {
   if (color == background_) return;
   background_ = color;
+  SetAccessibleDescription(control_, Cp1250ToWide(game::SquareSpokenRole(color == game::Yellow)));
   DeleteObject(brush_);
   brush_ = CreateSolidBrush(color);
   InvalidateRect(control_, nullptr, TRUE);

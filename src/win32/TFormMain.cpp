@@ -121,7 +121,8 @@ void TFormMain::CreateControls() {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.id)), instance, nullptr);
     const int square = place.id - LabelLitFirstId;
     if (square >= 0 && square < 10 * game::BoardSize) {
-      squares_[square / 10][square % 10] = std::make_unique<SquareLabel>(control, initialSquare);
+      squares_[square / 10][square % 10] =
+          std::make_unique<SquareLabel>(control, initialSquare, square / 10, square % 10);
     }
   }
   grid_ = std::make_unique<ListViewGrid>(GetDlgItem(window_, StringGridSlowaId),
