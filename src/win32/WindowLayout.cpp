@@ -38,9 +38,9 @@ std::vector<ControlPlace> MakeControls() {
   };
   for (int row = 0; row < game::BoardSize; ++row) {
     for (int column = 0; column < game::BoardSize; ++column) {
-      controls.push_back(
-          {LabelLitId(row, column), WC_STATICW, L"L1", 8 + 40 * column, 40 + 40 * row, 32, 32,
-           Child | SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, ControlFont::Large});
+      controls.push_back({LabelLitId(row, column), WC_STATICW, L"L1", 8 + 40 * column,
+                          40 + 40 * row, 32, 32, Child | SS_NOTIFY | SS_OWNERDRAW, 0,
+                          ControlFont::Large});
     }
   }
   return controls;

@@ -128,3 +128,31 @@ TEST(WindowFontsTest, TheLengthLabelFitsBeforeTheLengthBoxAtEveryCommonDpi) {
     EXPECT_LE(extent.cy, Scaled(13, dpi) + 2);
   }
 }
+
+namespace {
+
+// The colour the control paints near its top-left corner, clear of its caption.
+COLORREF PaintedBackground(HWND control) {
+  RECT area;
+  GetClientRect(control, &area);
+  HDC screen = GetDC(control);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+  const COLORREF color = GetPixel(memory, 2, 2);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(control, screen);
+  return color;
+}
+
+}  // namespace
+
+TEST_F(WindowLayoutTest, SquaresPaintTheirBackgroundWhiteAndTheWordYellow) {
+  Press(ButtonLosujId);
+  EXPECT_EQ(PaintedBackground(Control(LabelLitId(1, 1))), RGB(255, 255, 255));
+  ClickSquare(1, 1);
+  EXPECT_EQ(PaintedBackground(Control(LabelLitId(1, 1))), RGB(255, 255, 0));
+}
