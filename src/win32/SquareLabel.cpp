@@ -25,6 +25,7 @@ SquareLabel::~SquareLabel() {
 
 void SquareLabel::SetCaption(const std::string& text) {
   SetWindowTextW(control_, Cp1250ToWide(text).c_str());
+  InvalidateRect(control_, nullptr, FALSE);
   UpdateSpokenName(text);
 }
 

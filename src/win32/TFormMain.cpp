@@ -151,7 +151,23 @@ SquareLabel* TFormMain::SquareOf(HWND control) const {
   return squares_[row][column].get();
 }
 
-void TFormMain::DrawSquare(const DRAWITEMSTRUCT& item) {
+void TFormMain::DrawStatus(const DRAWITEMSTRUCT& item) {
+  RECT area = item.rcItem;
+  FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+  InflateRect(&area, -Scaled(3, dpi_), 0);
+  wchar_t text[512] = {};
+  const int length = GetWindowTextW(item.hwndItem, text, 512);
+  const HGDIOBJ oldFont = SelectObject(item.hDC, fonts_->Font(ControlFont::Dialog));
+  SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
+  SetBkMode(item.hDC, TRANSPARENT);
+  // Messages often outgrow the line: their beginning says the most.
+  DrawTextW(item.hDC, text, length, &area,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(item.hDC, oldFont);
+}
+
+void TFormMain::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.CtlID == PanelStatusId) return DrawStatus(item);
   const SquareLabel* square = SquareOf(item.hwndItem);
   if (square == nullptr) return;
   square->Draw(item, fonts_->Font(ControlFont::Large));
@@ -309,7 +325,10 @@ void TFormMain::FormClose() {
 }
 
 void TFormMain::SetControlText(int id, const std::string& cp1250) {
-  SetWindowTextW(GetDlgItem(window_, id), Cp1250ToWide(cp1250).c_str());
+  HWND control = GetDlgItem(window_, id);
+  SetWindowTextW(control, Cp1250ToWide(cp1250).c_str());
+  // The owner-drawn status line is repainted only when asked.
+  InvalidateRect(control, nullptr, FALSE);
 }
 
 void TFormMain::SetRowPath(int row, const game::SquarePath& path) {
@@ -444,7 +463,7 @@ LRESULT TFormMain::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_DRAWITEM:
-      DrawSquare(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_PAINT:
       PaintGaps();

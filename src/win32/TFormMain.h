@@ -91,7 +91,8 @@ class TFormMain : public KeyTarget, public play::GameView {
   // A shortcut acts exactly as a click: on a disabled button it does nothing.
   void PressButton(int id);
   SquareLabel* SquareOf(HWND control) const;
-  void DrawSquare(const DRAWITEMSTRUCT& item);
+  void DrawItem(const DRAWITEMSTRUCT& item);
+  void DrawStatus(const DRAWITEMSTRUCT& item);
   void PaintGaps();
   POINT SquareCentre(int square) const;
   void RepaintBoard();

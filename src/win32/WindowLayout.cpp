@@ -25,8 +25,9 @@ std::vector<ControlPlace> MakeControls() {
       {EditSlowoId, WC_EDITW, L"", 208, 8, 145, 21, Child | WS_DISABLED | ES_AUTOHSCROLL,
        WS_EX_CLIENTEDGE, ControlFont::Dialog},
       {ButtonLosujId, WC_BUTTONW, L"Nowa gra", 72, 8, 65, 25, Button, 0, ControlFont::Dialog},
+      // Drawn by the window, with a margin the system's static text lacks.
       {PanelStatusId, WC_STATICW, L"Wirdel PL \u2013 gra w s\u0142owa", 8, 240, 193, 25,
-       Panel | SS_LEFT, 0, ControlFont::Dialog},
+       Child | SS_SUNKEN | SS_OWNERDRAW, 0, ControlFont::Dialog},
       {PanelTimeId, WC_STATICW, L"5:00", 360, 8, 49, 25, Panel | SS_CENTER, 0, ControlFont::Large},
       {ButtonPauseId, WC_BUTTONW, L"Pauza", 144, 8, 57, 25, Button, 0, ControlFont::Dialog},
       {ButtonKomputerId, WC_BUTTONW, L"Komputer", 344, 240, 67, 25, Button, 0, ControlFont::Dialog},
