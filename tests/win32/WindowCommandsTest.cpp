@@ -230,3 +230,18 @@ TEST_F(WindowCommandsTest, TheTableRowPointedAtOrSelectedShowsItsPathUnlessTheLe
   Press(ButtonLosujId);
   EXPECT_TRUE(form->ShownPath().empty());
 }
+
+TEST_F(WindowCommandsTest, ACloseDuringASearchStopsItAndClosesTheWindowOnceItHasReturned) {
+  SetDictionary({"KOT", "KOTA", "TAK"});
+  Press(ButtonLosujId);
+  SetLetters("KOTABCDEFGHIJLMNPRSUWYZAE");
+  // Handled at the search's first pump.
+  PostMessageW(Window(), WM_CLOSE, 0, 0);
+  Press(ButtonKomputerId);
+  Pump();
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(form->State.Dictionary, nullptr);  // released only once the search had returned
+  // The closed window ended the message loop it would have run in; the tests go on without it.
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
