@@ -25,7 +25,6 @@ class SquareLabel : public game::SquareView {
   game::TColor Background() const override { return background_; }
   void SetFontColor(game::TColor color) override;
 
-  bool LetterHidden() const { return letterHidden_; }
   HWND Handle() const { return control_; }
   // Paints the background and the caption centred, for WM_DRAWITEM.
   void Draw(const DRAWITEMSTRUCT& item, HFONT font) const;
