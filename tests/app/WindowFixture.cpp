@@ -33,7 +33,7 @@ void WindowFixture::SetLetters(const std::string& letters) {
   }
 }
 
-void WindowFixture::SetDictionary(std::initializer_list<std::string> words) {
+void WindowFixture::SetDictionary(const std::vector<std::string>& words) {
   form->Dictionary->Clear();
   for (const std::string& word : words) form->Dictionary->AddUpperCase(word);
   form->Dictionary->Sort();

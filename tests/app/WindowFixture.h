@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UnitMain.h"
 
@@ -69,7 +70,7 @@ class WindowFixture : public ::testing::Test {
   // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
   void SetLetters(const std::string& letters);
   // Makes the dictionary hold exactly these words.
-  void SetDictionary(std::initializer_list<std::string> words);
+  void SetDictionary(const std::vector<std::string>& words);
 
   std::unique_ptr<TFormMain> form;
 };

@@ -1,0 +1,177 @@
+#include "WindowHarness.h"
+
+#include <commctrl.h>
+
+#include "BoardSize.h"
+#include "ControlIds.h"
+
+using namespace wirdel::win32;
+
+namespace {
+
+MessageBoxAnswer* answering = nullptr;
+
+BOOL CALLBACK AnswerBox(HWND box, LPARAM) {
+  wchar_t windowClass[16] = {};
+  GetClassNameW(box, windowClass, 16);
+  if (std::wstring(windowClass) != L"#32770" || !IsWindowVisible(box)) return TRUE;
+  wchar_t text[512] = {};
+  GetWindowTextW(box, text, 512);
+  answering->caption = text;
+  GetDlgItemTextW(box, 0xFFFF, text, 512);
+  answering->text = text;
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+}  // namespace
+
+MessageBoxAnswer::MessageBoxAnswer() : timer_(SetTimer(nullptr, 0, 20, Look)) {
+  answering = this;
+}
+
+MessageBoxAnswer::~MessageBoxAnswer() {
+  KillTimer(nullptr, timer_);
+  answering = nullptr;
+}
+
+void CALLBACK MessageBoxAnswer::Look(HWND, UINT, UINT_PTR, DWORD) {
+  if (answering) EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0);
+}
+
+void WindowHarness::WriteList(const std::wstring& name, const std::string& lines) {
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+WindowHarness::WindowHarness()
+    : form(std::make_unique<TFormMain>(GetModuleHandleW(nullptr), SW_SHOWNORMAL)) {
+  Pump();
+}
+
+HWND WindowHarness::Control(int id) const {
+  HWND control = GetDlgItem(Window(), id);
+  EXPECT_NE(control, nullptr) << "control ID " << id;
+  return control;
+}
+
+std::wstring WindowHarness::Text(int id) const {
+  HWND control = Control(id);
+  const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::wstring WindowHarness::Square(int row, int column) const {
+  return Text(LabelLitId(row, column));
+}
+
+std::wstring WindowHarness::Captions() const {
+  std::wstring captions;
+  for (int row = 0; row < wirdel::game::BoardSize; ++row) {
+    for (int column = 0; column < wirdel::game::BoardSize; ++column) {
+      captions += Square(row, column);
+    }
+  }
+  return captions;
+}
+
+RECT WindowHarness::PlaceOf(int id) const {
+  RECT place;
+  GetWindowRect(Control(id), &place);
+  MapWindowPoints(HWND_DESKTOP, Window(), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void WindowHarness::ClickSquare(int row, int column) const {
+  HWND square = Control(LabelLitId(row, column));
+  RECT area;
+  GetClientRect(square, &area);
+  const LPARAM centre = MAKELPARAM(area.right / 2, area.bottom / 2);
+  PostMessageW(square, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(square, WM_LBUTTONUP, 0, centre);
+  Pump();
+}
+
+void WindowHarness::Press(int buttonId) const {
+  SendMessageW(Control(buttonId), BM_CLICK, 0, 0);
+  Pump();
+}
+
+void WindowHarness::Tick() const {
+  SendMessageW(Window(), WM_TIMER, TimerTimeId, 0);
+  Pump();
+}
+
+HWND WindowHarness::Focus() const {
+  const HWND focus = GetFocus();
+  return focus ? focus : Window();
+}
+
+void WindowHarness::Type(const std::wstring& text) const {
+  for (const wchar_t character : text) PostMessageW(Focus(), WM_CHAR, character, 1);
+  Pump();
+}
+
+void WindowHarness::Key(WPARAM virtualKey, bool control) const {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const BYTE controlBefore = keys[VK_CONTROL];
+  keys[VK_CONTROL] = control ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageW(Focus(), WM_KEYDOWN, virtualKey, 1);
+  PostMessageW(Focus(), WM_KEYUP, virtualKey, 0xC0000001);
+  Pump();
+  keys[VK_CONTROL] = controlBefore;
+  SetKeyboardState(keys);
+}
+
+void WindowHarness::SetLetters(const std::string& letters) const {
+  for (int square = 0; square < wirdel::game::SquareCount; ++square) {
+    auto& field =
+        form->State.Board[square / wirdel::game::BoardSize][square % wirdel::game::BoardSize];
+    field.Letter = letters.substr(static_cast<std::size_t>(square), 1);
+    field.Label->SetCaption(field.Letter);
+  }
+}
+
+void WindowHarness::SetDictionary(const std::vector<std::string>& words) const {
+  form->State.Dictionary->Clear();
+  for (const std::string& word : words) form->State.Dictionary->AddUpperCase(word);
+  form->State.Dictionary->Sort();
+}
+
+void WindowHarness::Pump() const {
+  ProcessMessages(*form);
+}
+
+std::vector<std::vector<std::wstring>> WindowHarness::Rows() const {
+  HWND list = Control(StringGridSlowaId);
+  const int columns = Header_GetItemCount(ListView_GetHeader(list));
+  std::vector<std::vector<std::wstring>> rows;
+  for (int item = 0; item < ListView_GetItemCount(list); ++item) {
+    std::vector<std::wstring> cells;
+    for (int column = 0; column < columns; ++column) {
+      wchar_t text[256] = {};
+      ListView_GetItemText(list, item, column, text, 256);
+      cells.emplace_back(text);
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+std::wstring WindowHarness::ColumnTitle(int column) const {
+  wchar_t text[256] = {};
+  LVCOLUMNW title{};
+  title.mask = LVCF_TEXT;
+  title.pszText = text;
+  title.cchTextMax = 256;
+  ListView_GetColumn(Control(StringGridSlowaId), column, &title);
+  return text;
+}
