@@ -1,5 +1,6 @@
 #include "ChainCompletion.h"
 
+#include "EmptyBoardWalks.h"
 #include "NeighbourCounts.h"
 
 namespace wirdel::search {
@@ -115,6 +116,7 @@ bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
     const SquareSet next = Neighbours(end) & free;
     return (remaining == 1 ? next : next & SquaresAround(free)) != 0;
   }
+  if (FollowsEmptyBoardWalk(visited, end, remaining)) return true;
   if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining)) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   if (GreedyWalkLasts(visited, end, remaining)) {
