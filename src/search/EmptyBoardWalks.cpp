@@ -1,6 +1,7 @@
 #include "EmptyBoardWalks.h"
 
 #include <array>
+#include <cstdint>
 
 namespace wirdel::search {
 
@@ -62,16 +63,36 @@ constexpr WalkTable MakeWalks() {
   return walks;
 }
 
-constexpr WalkTable Walks = MakeWalks();
+// The walks two to a 64-bit word, so that a proof tests two at a time.
+using PairedWalkTable =
+    std::array<std::array<std::array<std::uint64_t, WalksPerSquare / 2>, game::SquareCount>,
+               LongestWalk + 1>;
+
+constexpr PairedWalkTable PairWalks(const WalkTable& walks) {
+  PairedWalkTable paired{};
+  for (int length = 0; length <= LongestWalk; ++length)
+    for (int square = 0; square < game::SquareCount; ++square)
+      for (int pair = 0; pair < WalksPerSquare / 2; ++pair)
+        paired[length][square][pair] = walks[length][square][2 * pair] |
+                                       std::uint64_t{walks[length][square][2 * pair + 1]} << 32;
+  return paired;
+}
+
+constexpr PairedWalkTable Walks = PairWalks(MakeWalks());
 
 }  // namespace
 
+// Each half of a word holds a set of 25 squares, so adding 2^31 - 1 to it sets its top bit
+// exactly when the half is not empty, and carries nothing into the other half. A walk fits when
+// its half of the paired word, masked by the path's squares, is empty.
 bool FollowsEmptyBoardWalk(SquareSet visited, int end, int remaining) {
-  const std::array<SquareSet, WalksPerSquare>& walks = Walks[remaining][end];
-  // All sixteen tested without an early way out, which the compiler does a few at a time.
-  bool follows = false;
-  for (const SquareSet walk : walks) follows |= (walk & visited) == 0;
-  return follows;
+  constexpr std::uint64_t TopBits = 0x8000'0000'8000'0000u;
+  constexpr std::uint64_t SetsTopBitUnlessEmpty = 0x7FFF'FFFF'7FFF'FFFFu;
+  const std::uint64_t both = visited | std::uint64_t{visited} << 32;
+  std::uint64_t allMet = TopBits;
+  for (const std::uint64_t pair : Walks[remaining][end])
+    allMet &= (pair & both) + SetsTopBitUnlessEmpty;
+  return (allMet & TopBits) != TopBits;
 }
 
 }  // namespace wirdel::search
