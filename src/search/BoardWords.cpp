@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "FewWords.h"
+
 namespace wirdel::search {
 
 using dict::WordList;
@@ -34,9 +36,21 @@ void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words)
     found_.Add(words.first, {text, path});
   }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
+  const std::size_t depth = path.length;
+  if (words.node == WordList::NoNode && words.last - words.first <= FewWords::Most) {
+    const FewWords few(dictionary_, words, depth);
+    WalkOn(path, text, [&](char letter) { return few.Narrow(letter); });
+  } else {
+    WalkOn(path, text, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
+  }
+}
+
+// On to each square around the path's end whose letter some entry has next.
+template <class Narrow>
+void BoardWords::WalkOn(BoardPath& path, std::string& text, const Narrow& narrow) {
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
-    const WordList::Range longer = dictionary_.Narrow(words, path.length, letters_[square]);
+    const WordList::Range longer = narrow(letters_[square]);
     if (longer.Empty()) continue;
     path.Push(square);
     text += letters_[square];
