@@ -12,7 +12,10 @@ constexpr std::size_t FirstSlots = 1024;
 
 }  // namespace
 
-FoundWords::FoundWords() : slots_(FirstSlots) {}
+// Room for as many words as the first table holds, so that most boards never move their words.
+FoundWords::FoundWords() : slots_(FirstSlots) {
+  words_.reserve(FirstSlots / 2);
+}
 
 // Fibonacci hashing: the entries of one board's words lie close together in the list, and the
 // multiplication spreads them over the table's top bits.
@@ -43,7 +46,9 @@ void FoundWords::Grow() {
 
 std::vector<ListedWord> FoundWords::Take() {
   slots_.assign(FirstSlots, 0);
-  return std::exchange(words_, {});
+  std::vector<ListedWord> taken = std::exchange(words_, {});
+  words_.reserve(FirstSlots / 2);
+  return taken;
 }
 
 }  // namespace wirdel::search
