@@ -1,6 +1,7 @@
 #include "EmptyBoardWalks.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace wirdel::search {
@@ -12,23 +13,22 @@ constexpr int MaxNeighbours = 8;
 constexpr int WalksPerSquare = 2 * MaxNeighbours;
 constexpr int LongestWalk = game::SquareCount - 1;
 
-// walks[k][square][walk]: the first k squares of a walk, as a set, or AllSquares where the walk
-// is shorter or there is none (AllSquares meets every path). Laid out by length first, so that
-// one proof reads the sixteen walks of its square from one cache line.
-using WalkTable = std::array<std::array<std::array<SquareSet, WalksPerSquare>, game::SquareCount>,
-                             LongestWalk + 1>;
+// walks[k][square][pair]: the first k squares of two walks, as sets in the low and the high
+// half of a word, or AllSquares where a walk is shorter or there is none (AllSquares meets every
+// path). Laid out by length first, so that one proof reads the sixteen walks of its square from
+// one cache line; plain arrays, as the compilers allow a constant expression only so many steps.
+struct WalkTable {
+  std::uint64_t walks[LongestWalk + 1][game::SquareCount][WalksPerSquare / 2];
+};
 
-constexpr int FreeAround(int square, SquareSet free) {
-  return SquaresIn(NeighbourTable[square] & free);
-}
+constexpr std::uint64_t NoWalks = AllSquares | std::uint64_t{AllSquares} << 32;
 
-// The move with the fewest onward moves, ties to the lowest or the highest square; -1 for none.
 constexpr int FewestOnward(SquareSet moves, SquareSet free, bool highest) {
   int best = -1;
   int bestCount = MaxNeighbours + 1;
-  for (int square = 0; square < game::SquareCount; ++square) {
-    if ((moves & SquareBit(square)) == 0) continue;
-    const int count = FreeAround(square, free & ~SquareBit(square));
+  for (; moves != 0; moves &= moves - 1) {
+    const int square = std::countr_zero(moves);
+    const int count = std::popcount(NeighbourTable[square] & free);
     if (count < bestCount || (count == bestCount && highest)) {
       best = square;
       bestCount = count;
@@ -38,47 +38,36 @@ constexpr int FewestOnward(SquareSet moves, SquareSet free, bool highest) {
 }
 
 constexpr WalkTable MakeWalks() {
-  WalkTable walks{};
-  for (auto& byLength : walks)
-    for (auto& bySquare : byLength) bySquare.fill(AllSquares);
+  WalkTable table{};
+  for (auto& byLength : table.walks)
+    for (auto& bySquare : byLength)
+      for (std::uint64_t& pair : bySquare) pair = NoWalks;
   for (int start = 0; start < game::SquareCount; ++start) {
     int walk = 0;
-    for (int first = 0; first < game::SquareCount; ++first) {
-      if ((NeighbourTable[start] & SquareBit(first)) == 0) continue;
+    for (SquareSet firsts = NeighbourTable[start]; firsts != 0; firsts &= firsts - 1) {
       for (const bool highest : {false, true}) {
-        SquareSet taken = SquareBit(first);
+        const int shift = walk % 2 * 32;
+        const std::uint64_t otherHalf = ~(std::uint64_t{AllSquares} << shift);
+        int end = std::countr_zero(firsts);
+        SquareSet taken = SquareBit(end);
         SquareSet free = AllSquares & ~SquareBit(start) & ~taken;
-        walks[1][start][walk] = taken;
-        for (int length = 2, end = first; length <= LongestWalk; ++length) {
+        for (int length = 1; end >= 0 && length <= LongestWalk; ++length) {
+          std::uint64_t& pair = table.walks[length][start][walk / 2];
+          pair = (pair & otherHalf) | std::uint64_t{taken} << shift;
           end = FewestOnward(NeighbourTable[end] & free, free, highest);
-          if (end < 0) break;
-          taken |= SquareBit(end);
-          free &= ~SquareBit(end);
-          walks[length][start][walk] = taken;
+          if (end >= 0) {
+            taken |= SquareBit(end);
+            free &= ~SquareBit(end);
+          }
         }
         ++walk;
       }
     }
   }
-  return walks;
+  return table;
 }
 
-// The walks two to a 64-bit word, so that a proof tests two at a time.
-using PairedWalkTable =
-    std::array<std::array<std::array<std::uint64_t, WalksPerSquare / 2>, game::SquareCount>,
-               LongestWalk + 1>;
-
-constexpr PairedWalkTable PairWalks(const WalkTable& walks) {
-  PairedWalkTable paired{};
-  for (int length = 0; length <= LongestWalk; ++length)
-    for (int square = 0; square < game::SquareCount; ++square)
-      for (int pair = 0; pair < WalksPerSquare / 2; ++pair)
-        paired[length][square][pair] = walks[length][square][2 * pair] |
-                                       std::uint64_t{walks[length][square][2 * pair + 1]} << 32;
-  return paired;
-}
-
-constexpr PairedWalkTable Walks = PairWalks(MakeWalks());
+constexpr WalkTable Walks = MakeWalks();
 
 }  // namespace
 
@@ -90,7 +79,7 @@ bool FollowsEmptyBoardWalk(SquareSet visited, int end, int remaining) {
   constexpr std::uint64_t SetsTopBitUnlessEmpty = 0x7FFF'FFFF'7FFF'FFFFu;
   const std::uint64_t both = visited | std::uint64_t{visited} << 32;
   std::uint64_t allMet = TopBits;
-  for (const std::uint64_t pair : Walks[remaining][end])
+  for (const std::uint64_t pair : Walks.walks[remaining][end])
     allMet &= (pair & both) + SetsTopBitUnlessEmpty;
   return (allMet & TopBits) != TopBits;
 }
