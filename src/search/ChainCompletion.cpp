@@ -116,7 +116,10 @@ bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
     const SquareSet next = Neighbours(end) & free;
     return (remaining == 1 ? next : next & SquaresAround(free)) != 0;
   }
-  if (FollowsEmptyBoardWalk(visited, end, remaining)) return true;
+  // A chain of the whole board must take every free square, which a walk made without the path
+  // hardly ever does: there the test only costs.
+  if (chainLength_ < game::SquareCount && FollowsEmptyBoardWalk(visited, end, remaining))
+    return true;
   if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining)) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   if (GreedyWalkLasts(visited, end, remaining)) {
