@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LineEnd.h"
+#include "SystemFile.h"
 
 namespace wirdel::dict {
 
@@ -26,7 +27,8 @@ class TFile {
   // `mode` is "r", "w", "rw" or "a" (read-write, positioned at the end), exactly. With `create`,
   // a file that cannot be opened is created (or emptied) and opened for reading and writing.
   // Only regular files open. Reading takes no lock, so nobody who has a list open or locked can
-  // keep a player from loading it; a write open locks the file against every other write open.
+  // keep a player from opening it (on Windows, whose locks are mandatory, the locked bytes then
+  // fail to read: a failed read); a write open locks the file against every other write open.
   // The game itself only reads: the write modes stay because the original game's class has them.
   bool Open(const std::string& name, std::string_view mode, bool create);
   bool Close();
@@ -96,7 +98,7 @@ class TFile {
   void ForgetCache();
 
   std::int64_t size_ = 0;
-  int handle_ = -1;
+  system_file::Handle handle_ = system_file::NoHandle;
   std::int64_t position_ = 0;
   const unsigned char* block_ = nullptr;
   std::int64_t blockStart_ = -1;
