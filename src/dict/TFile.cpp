@@ -28,9 +28,11 @@ bool IsRegularFile(const struct stat& info) {
 }
 
 // A write open holds the file alone among write opens; a read takes no lock, so any number of
-// readers, and a process that locks the file itself, never keep a list from loading.
+// readers, and a process that locks the file itself, never keep a list from loading. Appending
+// takes none either: appends of whole lines from several processes must all get in.
 bool LockForWriting(int handle, int flags) {
-  return (flags & O_ACCMODE) == O_RDONLY || flock(handle, LOCK_EX | LOCK_NB) == 0;
+  return (flags & O_ACCMODE) == O_RDONLY || (flags & O_APPEND) != 0 ||
+         flock(handle, LOCK_EX | LOCK_NB) == 0;
 }
 
 // Opens `name` only when it is a regular file. The look before opening spares devices the side
@@ -122,6 +124,30 @@ bool TFile::Open(const std::string& name, std::string_view mode, bool create) {
   handle_ = OpenRegularFile(name, O_RDWR | O_CREAT);
   if (handle_ != -1 && ftruncate(handle_, 0) != 0) Close();
   return handle_ != -1;
+}
+
+bool TFile::OpenForAppending(const std::string& name) {
+  if (handle_ != -1) return false;
+  readFailed_ = false;
+  handle_ = OpenRegularFile(name, O_RDWR | O_APPEND | O_CREAT);
+  if (handle_ == -1) return false;
+  size_ = lseek(handle_, 0, SEEK_END);
+  position_ = 0;
+  atEnd_ = false;
+  return true;
+}
+
+bool TFile::Append(std::string_view bytes) {
+  if (handle_ == -1) return false;
+  ssize_t written = 0;
+  do {
+    written = write(handle_, bytes.data(), bytes.size());
+  } while (written < 0 && errno == EINTR);
+  // The file grew (perhaps by other processes' appends too): what was cached may be stale.
+  ForgetCache();
+  size_ = lseek(handle_, 0, SEEK_END);
+  // The rest of a short write is not sent after it, where another process's line may be.
+  return written == static_cast<ssize_t>(bytes.size()) && fsync(handle_) == 0;
 }
 
 bool TFile::Close() {
