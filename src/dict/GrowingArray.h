@@ -1,10 +1,8 @@
-// An array of plain values in a memory mapping of its own. It grows with mremap, which moves page
-// mappings rather than bytes, so a large array never holds two copies of itself while growing;
-// it asks for transparent huge pages, so filling it takes few page faults; and running out of
-// memory is reported instead of thrown, so a caller can refuse what it cannot hold.
+// An array of plain values in page memory of its own (PageMemory), grown by the system's pages
+// rather than by copies where the system allows, so a large array seldom holds two copies of
+// itself while growing; and running out of memory is reported instead of thrown, so a caller can
+// refuse what it cannot hold.
 #pragma once
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +11,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "PageMemory.h"
 
 namespace wirdel::dict {
 
@@ -51,11 +51,9 @@ class GrowingArray {
     if (extra > MaxSize - size_) return false;
     const std::size_t capacity = std::max({size_ + extra, capacity_ * 2, PageValues});
     const std::size_t bytes = capacity * sizeof(T);
-    void* mapped = data_ == nullptr ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                                    : mremap(data_, capacity_ * sizeof(T), bytes, MREMAP_MAYMOVE);
-    if (mapped == MAP_FAILED) return false;
-    madvise(mapped, bytes, MADV_HUGEPAGE);  // a hint: without it only the faults cost more
+    void* mapped = data_ == nullptr ? page_memory::Map(bytes)
+                                    : page_memory::Grow(data_, capacity_ * sizeof(T), bytes);
+    if (mapped == nullptr) return false;
     data_ = static_cast<T*>(mapped);
     capacity_ = capacity;
     return true;
@@ -72,11 +70,11 @@ class GrowingArray {
   void ShrinkToFit() {
     if (size_ == capacity_) return;
     if (size_ == 0) return Clear();
-    if (mremap(data_, capacity_ * sizeof(T), size_ * sizeof(T), 0) != MAP_FAILED) capacity_ = size_;
+    if (page_memory::Shrink(data_, capacity_ * sizeof(T), size_ * sizeof(T))) capacity_ = size_;
   }
 
   void Clear() {
-    if (data_ != nullptr) munmap(data_, capacity_ * sizeof(T));
+    if (data_ != nullptr) page_memory::Unmap(data_, capacity_ * sizeof(T));
     data_ = nullptr;
     size_ = capacity_ = 0;
   }

@@ -1,14 +1,8 @@
 #include "TFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -16,38 +10,11 @@ namespace wirdel::dict {
 
 namespace {
 
-std::optional<int> AccessFor(std::string_view mode) {
-  if (mode == "r") return O_RDONLY;
-  if (mode == "w") return O_WRONLY;
-  if (mode == "rw" || mode == "a") return O_RDWR;
+std::optional<system_file::Access> AccessFor(std::string_view mode) {
+  if (mode == "r") return system_file::Access::Read;
+  if (mode == "w") return system_file::Access::Write;
+  if (mode == "rw" || mode == "a") return system_file::Access::ReadWrite;
   return std::nullopt;
-}
-
-bool IsRegularFile(const struct stat& info) {
-  return S_ISREG(info.st_mode);
-}
-
-// A write open holds the file alone among write opens; a read takes no lock, so any number of
-// readers, and a process that locks the file itself, never keep a list from loading. Appending
-// takes none either: appends of whole lines from several processes must all get in.
-bool LockForWriting(int handle, int flags) {
-  return (flags & O_ACCMODE) == O_RDONLY || (flags & O_APPEND) != 0 ||
-         flock(handle, LOCK_EX | LOCK_NB) == 0;
-}
-
-// Opens `name` only when it is a regular file. The look before opening spares devices the side
-// effects of an open; O_NONBLOCK keeps a FIFO that appears in between from blocking the open.
-int OpenRegularFile(const std::string& name, int flags) {
-  struct stat info {};
-  if (stat(name.c_str(), &info) == 0 && !IsRegularFile(info)) return -1;
-  const int handle = open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (handle == -1) return -1;
-  if (fstat(handle, &info) != 0 || !IsRegularFile(info) || !LockForWriting(handle, flags) ||
-      fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
-    close(handle);
-    return -1;
-  }
-  return handle;
 }
 
 // Builds one line from the bytes of the file, handed over a cached block at a time.
@@ -107,53 +74,46 @@ TFile::~TFile() {
 }
 
 bool TFile::Open(const std::string& name, std::string_view mode, bool create) {
-  if (handle_ != -1) return false;
+  if (handle_ != system_file::NoHandle) return false;
   readFailed_ = false;
-  if (const std::optional<int> access = AccessFor(mode)) {
-    handle_ = OpenRegularFile(name, *access);
-    if (handle_ != -1) {
-      size_ = lseek(handle_, 0, SEEK_END);
+  if (const std::optional<system_file::Access> access = AccessFor(mode)) {
+    handle_ = system_file::Open(name, *access);
+    if (handle_ != system_file::NoHandle) {
+      size_ = system_file::Size(handle_);
       position_ = 0;
       atEnd_ = false;
-      if (mode != "a") lseek(handle_, 0, SEEK_SET);
       return true;
     }
   }
   if (!create) return false;
-  // Emptied only once it is ours, so a file held elsewhere keeps its contents.
-  handle_ = OpenRegularFile(name, O_RDWR | O_CREAT);
-  if (handle_ != -1 && ftruncate(handle_, 0) != 0) Close();
-  return handle_ != -1;
+  handle_ = system_file::Create(name);
+  return handle_ != system_file::NoHandle;
 }
 
 bool TFile::OpenForAppending(const std::string& name) {
-  if (handle_ != -1) return false;
+  if (handle_ != system_file::NoHandle) return false;
   readFailed_ = false;
-  handle_ = OpenRegularFile(name, O_RDWR | O_APPEND | O_CREAT);
-  if (handle_ == -1) return false;
-  size_ = lseek(handle_, 0, SEEK_END);
+  handle_ = system_file::OpenForAppending(name);
+  if (handle_ == system_file::NoHandle) return false;
+  size_ = system_file::Size(handle_);
   position_ = 0;
   atEnd_ = false;
   return true;
 }
 
 bool TFile::Append(std::string_view bytes) {
-  if (handle_ == -1) return false;
-  ssize_t written = 0;
-  do {
-    written = write(handle_, bytes.data(), bytes.size());
-  } while (written < 0 && errno == EINTR);
-  // The file grew (perhaps by other processes' appends too): what was cached may be stale.
+  if (handle_ == system_file::NoHandle) return false;
+  const bool appended = system_file::Append(handle_, bytes.data(), bytes.size());
+  // The file grew, perhaps by other processes' appends too: what was cached may be stale.
   ForgetCache();
-  size_ = lseek(handle_, 0, SEEK_END);
-  // The rest of a short write is not sent after it, where another process's line may be.
-  return written == static_cast<ssize_t>(bytes.size()) && fsync(handle_) == 0;
+  size_ = system_file::Size(handle_);
+  return appended;
 }
 
 bool TFile::Close() {
-  if (handle_ == -1) return false;
-  close(handle_);
-  handle_ = -1;
+  if (handle_ == system_file::NoHandle) return false;
+  system_file::Close(handle_);
+  handle_ = system_file::NoHandle;
   size_ = 0;
   ForgetCache();
   return true;
@@ -161,7 +121,7 @@ bool TFile::Close() {
 
 std::int64_t TFile::ReadAt(void* dest, std::int64_t count, std::int64_t offset) {
   if (offset == -1) offset = readPos_;
-  if (handle_ == -1) return 0;
+  if (handle_ == system_file::NoHandle) return 0;
   if (static_cast<std::uint64_t>(offset) >= static_cast<std::uint64_t>(size_)) return 0;
   auto* out = static_cast<unsigned char*>(dest);
   std::int64_t copied = 0;
@@ -189,13 +149,13 @@ unsigned char TFile::ReadCharFromFile() {
 }
 
 std::int64_t TFile::ReadLine(char* buffer, std::size_t max, std::int64_t start) {
-  if (handle_ == -1) return 0;
+  if (handle_ == system_file::NoHandle) return 0;
   if (start != -1) position_ = start;
   return SplitLine(buffer, max).consumed;
 }
 
 TFile::Line TFile::ReadLineView(char* buffer, std::size_t max) {
-  if (handle_ == -1) return {};
+  if (handle_ == system_file::NoHandle) return {};
   const std::span<const unsigned char> bytes = FetchedBytesAt(position_);
   const std::optional<LineExtent> line = WholeLineIn(bytes);
   if (!line) return SplitLine(buffer, max);
@@ -270,11 +230,11 @@ bool TFile::Fetch(std::int64_t offset) {
   std::int64_t filled = 0;
   // One system call a fetch, where a seek and a read would take two.
   while (filled < FetchSize) {
-    const ssize_t got = pread(handle_, fetched_.data() + filled,
-                              static_cast<std::size_t>(FetchSize - filled), offset + filled);
+    const std::int64_t got =
+        system_file::ReadAt(handle_, fetched_.data() + filled,
+                            static_cast<std::size_t>(FetchSize - filled), offset + filled);
     if (got == 0) break;
     if (got < 0) {
-      if (errno == EINTR) continue;
       readFailed_ = true;
       return false;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LineEnd.h"
+#include "SystemFile.h"
 
 namespace wirdel::dict {
 
@@ -103,7 +104,7 @@ class TFile {
   void ForgetCache();
 
   std::int64_t size_ = 0;
-  int handle_ = -1;
+  system_file::Handle handle_ = system_file::NoHandle;
   std::int64_t position_ = 0;
   const unsigned char* block_ = nullptr;
   std::int64_t blockStart_ = -1;

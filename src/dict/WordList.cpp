@@ -29,8 +29,9 @@ std::size_t PartitionPoint(WordList::Range range, Predicate predicate) {
   return low;
 }
 
-// Every entry must start at an offset that fits in 32 bits.
-constexpr std::size_t MaxBytes = std::size_t{1} << 32;
+// Every entry must start at an offset that fits in 32 bits (64-bit arithmetic, as size_t may
+// have only 32).
+constexpr std::uint64_t MaxBytes = std::uint64_t{1} << 32;
 
 // The one- and two-letter prefixes in the list's order, each a key: for every first letter, the
 // word of that one letter, then its continuations by second letter.
