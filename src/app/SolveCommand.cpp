@@ -49,9 +49,7 @@ bool Solve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
   game::WriteTableHeader(table);
   game::ResetTable(table);
   int totalScore = 0;
-  for (const search::ListedWord& word : result.listed)
-    status.ShowStatus(search::ListFoundWord(word.text, table, totalScore));
-  if (const auto closing = search::ClosingSearchStatus(result)) status.ShowStatus(*closing);
+  search::ListSearchResult(result, table, totalScore, status);
 
   Print(out, game::WordTableText(table, totalScore) + status.Text() + '\n');
   return true;

@@ -3,10 +3,12 @@
 // two cannot disagree.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "BoardSearchResult.h"
+#include "LongWorkHost.h"
 #include "StringGrid.h"
 
 namespace wirdel::search {
@@ -18,5 +20,14 @@ std::string ListFoundWord(const std::string& word, game::StringGrid& table, int&
 // The status text a finished search ends with: the last candidate's dictionary message. None
 // on a board with no chain that long, where the last progress text stays.
 std::optional<std::string> ClosingSearchStatus(const BoardSearchResult& result);
+
+// Called with each word as it is listed and the grid row that lists it.
+using ListedWordSink = std::function<void(const ListedWord& word, int row)>;
+
+// Lists a finished search's words in order, each announced to the host and followed by one pump,
+// then shows the closing status. A host that asks to stop at a pump ends the listing there, with
+// no closing status: false then. `listed` learns of each word before its pump.
+bool ListSearchResult(const BoardSearchResult& result, game::StringGrid& table, int& totalScore,
+                      dict::LongWorkHost& host, const ListedWordSink& listed = {});
 
 }  // namespace wirdel::search

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "MemoryGrid.h"
+#include "TestHosts.h"
 #include "WordTable.h"
 
 using namespace wirdel::game;
 using namespace wirdel::search;
+using namespace wirdel::support;
 
 namespace {
 
@@ -46,4 +48,32 @@ TEST(SearchListing, TheLastCandidateClosesTheStatusLine) {
   EXPECT_EQ(ClosingSearchStatus(result), "S\xB3owa \"YXW\" nie ma w s\xB3owniku.");
   result.lastCandidateFound = true;
   EXPECT_EQ(ClosingSearchStatus(result), "S\xB3owo \"YXW\" otrzymuje 3 punkty");
+}
+
+TEST(SearchListing, TheListingPumpsAfterEachWordAndStopsWhenAsked) {
+  BoardSearchResult result;
+  result.listed = {{"KOT", {}}, {"KOTA", {}}};
+  result.lastCandidate = "KOTY";
+  const struct {
+    int stopAtPump;
+    std::vector<std::string> events;
+  } cases[] = {
+      {0,
+       {"S\xB3owo \"KOT\" otrzymuje 3 punkty", RecordingHost::Pump,
+        "S\xB3owo \"KOTA\" otrzymuje 4 punkty", RecordingHost::Pump,
+        "S\xB3owa \"KOTY\" nie ma w s\xB3owniku."}},
+      {1, {"S\xB3owo \"KOT\" otrzymuje 3 punkty", RecordingHost::Pump}},
+  };
+  for (const auto& [stopAtPump, events] : cases) {
+    MemoryGrid table;
+    ResetTable(table);
+    int totalScore = 0;
+    RecordingHost host(stopAtPump);
+    std::vector<int> rows;
+    const bool whole = ListSearchResult(result, table, totalScore, host,
+                                        [&](const ListedWord&, int row) { rows.push_back(row); });
+    EXPECT_EQ(whole, stopAtPump == 0);
+    EXPECT_EQ(host.events, events);
+    EXPECT_EQ(rows, (stopAtPump ? std::vector<int>{1} : std::vector<int>{1, 2}));
+  }
 }
