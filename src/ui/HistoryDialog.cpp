@@ -21,17 +21,17 @@ namespace {
 
 enum Column { DateColumn, BoardColumn, PointsColumn, WordsColumn, ShareColumn, ColumnCount };
 
-QString BoardText(const game::GameRecord& game) {
+QString BoardText(const play::GameRecord& game) {
   const QString number = QString::number(game.number);
   return game.daily ? number + QStringLiteral(" (gra dnia)") : number;
 }
 
-QString ShareOf(const game::GameRecord& game) {
-  const auto share = game::ShareOfPossible(game);
-  return share ? ToQString(game::ShareText(*share)) : QStringLiteral("–");
+QString ShareOf(const play::GameRecord& game) {
+  const auto share = play::ShareOfPossible(game);
+  return share ? ToQString(play::ShareText(*share)) : QStringLiteral("–");
 }
 
-QString BestText(const QString& what, const game::GameRecord& game) {
+QString BestText(const QString& what, const play::GameRecord& game) {
   return QStringLiteral("%1: %2 pkt, plansza %3, %4")
       .arg(what)
       .arg(game.total)
@@ -51,7 +51,7 @@ QString PlayedText(const std::string& played) {
   return QString::fromStdString(played.substr(0, 16)).replace('T', ' ');
 }
 
-HistoryDialog::HistoryDialog(QWidget* parent, std::vector<game::GameRecord> games,
+HistoryDialog::HistoryDialog(QWidget* parent, std::vector<play::GameRecord> games,
                              const QString& failure)
     : QDialog(parent),
       games_(std::move(games)),
@@ -116,11 +116,11 @@ HistoryDialog::HistoryDialog(QWidget* parent, std::vector<game::GameRecord> game
   connect(measure_, &QComboBox::currentIndexChanged, this, &HistoryDialog::ShowChart);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(copy_, &QPushButton::clicked, this, [this] {
-    if (const game::GameRecord* game = Selected())
-      QGuiApplication::clipboard()->setText(ToQString(game::ResultLine(*game)));
+    if (const play::GameRecord* game = Selected())
+      QGuiApplication::clipboard()->setText(ToQString(play::ResultLine(*game)));
   });
   connect(replay_, &QPushButton::clicked, this, [this] {
-    if (const game::GameRecord* game = Selected()) {
+    if (const play::GameRecord* game = Selected()) {
       emit ReplayAsked(game->number);
       accept();
     }
@@ -138,10 +138,10 @@ void HistoryDialog::FillTable() {
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
   for (int row = 0; row < table_->rowCount(); ++row) {
-    const game::GameRecord& game = games_[games_.size() - 1 - static_cast<std::size_t>(row)];
+    const play::GameRecord& game = games_[games_.size() - 1 - static_cast<std::size_t>(row)];
     const QString cells[ColumnCount] = {PlayedText(game.played), BoardText(game),
                                         QString::number(game.total),
-                                        QString::number(game::ScoredWords(game)), ShareOf(game)};
+                                        QString::number(play::ScoredWords(game)), ShareOf(game)};
     for (int column = 0; column < ColumnCount; ++column)
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
@@ -150,7 +150,7 @@ void HistoryDialog::FillTable() {
 }
 
 void HistoryDialog::ShowBest() {
-  const game::HistoryFigures figures = game::FiguresOf(games_);
+  const play::HistoryFigures figures = play::FiguresOf(games_);
   if (!figures.bestOverall) {
     best_->addItem(QStringLiteral("Nie zapisano jeszcze żadnej gry."));
     return;
@@ -166,10 +166,10 @@ void HistoryDialog::ShowBest() {
 void HistoryDialog::ShowChart() {
   const bool share = measure_->currentIndex() == 1;
   std::vector<std::optional<double>> values;
-  for (const game::GameRecord& game : games_) {
+  for (const play::GameRecord& game : games_) {
     if (!share) {
       values.emplace_back(game.total);
-    } else if (const auto part = game::ShareOfPossible(game)) {
+    } else if (const auto part = play::ShareOfPossible(game)) {
       values.emplace_back(*part * 100);
     } else {
       values.emplace_back();
@@ -180,13 +180,13 @@ void HistoryDialog::ShowChart() {
 }
 
 void HistoryDialog::ShowSelected() {
-  const game::GameRecord* game = Selected();
+  const play::GameRecord* game = Selected();
   replay_->setEnabled(game != nullptr);
   copy_->setEnabled(game != nullptr);
   chart_->SetMarked(SelectedIndex());
   words_->clear();
   if (!game) return;
-  for (const game::RecordedWord& word : game->words)
+  for (const play::RecordedWord& word : game->words)
     words_->addItem(QStringLiteral("%1 – %2").arg(ToQString(word.word)).arg(word.points));
 }
 
@@ -196,7 +196,7 @@ int HistoryDialog::SelectedIndex() const {
   return static_cast<int>(games_.size()) - 1 - ranges.first().topRow();
 }
 
-const game::GameRecord* HistoryDialog::Selected() const {
+const play::GameRecord* HistoryDialog::Selected() const {
   const int index = SelectedIndex();
   return index < 0 ? nullptr : &games_[static_cast<std::size_t>(index)];
 }

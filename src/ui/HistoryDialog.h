@@ -27,7 +27,7 @@ class HistoryDialog : public QDialog {
  public:
   // `games` oldest first, as the file holds them; `failure`, when not empty, says that a game
   // could not be recorded.
-  HistoryDialog(QWidget* parent, std::vector<game::GameRecord> games, const QString& failure);
+  HistoryDialog(QWidget* parent, std::vector<play::GameRecord> games, const QString& failure);
 
  signals:
   void ReplayAsked(game::BoardNumber number);
@@ -38,10 +38,10 @@ class HistoryDialog : public QDialog {
   void ShowChart();
   void ShowSelected();
   // The game of the selected row, newest first; none with no games.
-  const game::GameRecord* Selected() const;
+  const play::GameRecord* Selected() const;
   int SelectedIndex() const;
 
-  std::vector<game::GameRecord> games_;
+  std::vector<play::GameRecord> games_;
   QTableWidget* table_;
   QListWidget* best_;
   QComboBox* measure_;

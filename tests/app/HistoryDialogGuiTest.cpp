@@ -42,8 +42,8 @@ QStringList Items(const QListWidget& list) {
   return items;
 }
 
-std::vector<game::GameRecord> FixtureGames() {
-  return game::ReadGameHistory(WIRDEL_HISTORY_FIXTURE).games;
+std::vector<play::GameRecord> FixtureGames() {
+  return play::ReadGameHistory(WIRDEL_HISTORY_FIXTURE).games;
 }
 
 }  // namespace

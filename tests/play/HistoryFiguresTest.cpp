@@ -5,6 +5,7 @@
 #include "GameHistory.h"
 
 using namespace wirdel::game;
+using namespace wirdel::play;
 
 namespace {
 

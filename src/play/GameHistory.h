@@ -10,7 +10,7 @@
 
 #include "GameRecord.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 // Appends `record` to the file at `path` (UTF-8), creating it and its folders when missing.
 // False when it could not be written whole.
@@ -24,4 +24,4 @@ struct GameHistory {
 // The games the file holds; none when there is no file or it cannot be read.
 GameHistory ReadGameHistory(const std::string& path);
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play

@@ -6,7 +6,7 @@
 #include "GameRecordJson.h"
 #include "TFile.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 namespace {
 
@@ -62,4 +62,4 @@ GameHistory ReadGameHistory(const std::string& path) {
   return history;
 }
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play

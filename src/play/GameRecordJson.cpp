@@ -5,7 +5,7 @@
 
 #include "Utf8Text.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 namespace {
 
@@ -111,7 +111,7 @@ std::optional<GameRecord> ReadGameRecordLine(std::string_view line) {
   const Json object = Json::parse(line, nullptr, false);
   if (!object.is_object()) return std::nullopt;
   const auto played = TextField(object, "played");
-  const auto number = WholeField<BoardNumber>(object, "number");
+  const auto number = WholeField<game::BoardNumber>(object, "number");
   const auto daily = TruthField(object, "daily");
   const auto letters = TextField(object, "letters");
   const auto cp1250Letters = letters ? dict::Utf8ToCp1250(*letters) : std::nullopt;
@@ -128,4 +128,4 @@ std::optional<GameRecord> ReadGameRecordLine(std::string_view line) {
                     *seconds, *words,  *total, *possible,      *dictionary};
 }
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play

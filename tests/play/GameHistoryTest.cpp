@@ -10,6 +10,7 @@
 #include "TempDir.h"
 
 using namespace wirdel::game;
+using namespace wirdel::play;
 using namespace wirdel::support;
 
 namespace {

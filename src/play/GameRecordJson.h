@@ -9,7 +9,7 @@
 
 #include "GameRecord.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 // The record as one JSON object, with no line end.
 std::string GameRecordLine(const GameRecord& record);
@@ -18,4 +18,4 @@ std::string GameRecordLine(const GameRecord& record);
 // wrong kind, or has a text that Windows-1250 cannot hold.
 std::optional<GameRecord> ReadGameRecordLine(std::string_view line);
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play

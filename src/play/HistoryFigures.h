@@ -11,7 +11,7 @@
 
 #include "GameRecord.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 // The points as a share of the possible ones; none when those are unknown or 0. It can pass 1:
 // the player's words of one or two letters count, and "Komputer" lists none so short.
@@ -27,8 +27,8 @@ int ScoredWords(const GameRecord& game);
 // earlier on a tie.
 struct HistoryFigures {
   std::optional<std::size_t> bestOverall;
-  std::vector<std::pair<int, std::size_t>> bestPerLength;         // by maximum length
-  std::vector<std::pair<BoardNumber, std::size_t>> bestPerBoard;  // by board number
+  std::vector<std::pair<int, std::size_t>> bestPerLength;               // by maximum length
+  std::vector<std::pair<game::BoardNumber, std::size_t>> bestPerBoard;  // by board number
 };
 
 HistoryFigures FiguresOf(const std::vector<GameRecord>& games);
@@ -39,4 +39,4 @@ HistoryFigures FiguresOf(const std::vector<GameRecord>& games);
 // punktów (28%), 9 słów, maksymalna długość 5".
 std::string ResultLine(const GameRecord& game);
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play

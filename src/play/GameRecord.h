@@ -10,7 +10,7 @@
 
 #include "BoardNumber.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 struct RecordedWord {
   std::string word;
@@ -26,7 +26,7 @@ struct RecordedDictionary {
 
 struct GameRecord {
   std::string played;  // local date and time, ISO 8601 with its offset
-  BoardNumber number = 0;
+  game::BoardNumber number = 0;
   bool daily = false;   // the board of the day
   std::string letters;  // the 25 letters, row by row
   int maxLength = 0;
@@ -39,4 +39,4 @@ struct GameRecord {
   bool operator==(const GameRecord&) const = default;
 };
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play

@@ -6,7 +6,7 @@
 
 #include "CalendarDate.h"
 
-namespace wirdel::game {
+namespace wirdel::play {
 
 namespace {
 
@@ -63,14 +63,14 @@ HistoryFigures FiguresOf(const std::vector<GameRecord>& games) {
   }
   figures.bestPerLength = BestBy<int>(games, [](const GameRecord& game) { return game.maxLength; });
   figures.bestPerBoard =
-      BestBy<BoardNumber>(games, [](const GameRecord& game) { return game.number; });
+      BestBy<game::BoardNumber>(games, [](const GameRecord& game) { return game.number; });
   return figures;
 }
 
 std::string ResultLine(const GameRecord& game) {
   std::string line = "Wirdel PL, plansza " + std::to_string(game.number);
-  if (const auto date = game.daily ? DateOfDailyBoard(game.number) : std::nullopt)
-    line += ", gra dnia " + CalendarDateText(*date);
+  if (const auto date = game.daily ? game::DateOfDailyBoard(game.number) : std::nullopt)
+    line += ", gra dnia " + game::CalendarDateText(*date);
   const int words = ScoredWords(game);
   line += ": " + PointsText(game) + ", " + std::to_string(words) + ' ' +
           PolishPlural(words, "s\xB3owo", "s\xB3owa", "s\xB3\xF3w") +
@@ -78,4 +78,4 @@ std::string ResultLine(const GameRecord& game) {
   return line;
 }
 
-}  // namespace wirdel::game
+}  // namespace wirdel::play
