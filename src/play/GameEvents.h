@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "BoardLetters.h"
+#include "BoardNumber.h"
 #include "ScoredRow.h"
 
 namespace wirdel::play {
 
 struct GameBegan {
   game::BoardLetters letters;
-  // None until boards are numbered.
-  std::optional<std::uint32_t> boardNumber;
+  // Every board has one; optional for listeners written before boards were numbered.
+  std::optional<game::BoardNumber> boardNumber;
+  bool daily = false;  // the board of the day
 };
 
 struct WordScored {
@@ -33,6 +35,8 @@ struct GameEnded {
   std::vector<ScoredRow> rows;
   int totalScore = 0;
   int secondsPlayed = 0;  // clock ticks that counted a second down
+  game::BoardNumber boardNumber = 0;
+  bool daily = false;
 };
 
 class GameObserver {
