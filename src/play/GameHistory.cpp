@@ -39,7 +39,9 @@ bool AppendGameRecord(const std::string& path, const GameRecord& record) {
   if (!file.OpenForAppending(path)) return false;
   // Another process may append between this look and the write; its line ends in a line end,
   // so at worst the record follows an empty line, which reading passes over.
-  const std::string line = (EndsInLineEnd(file) ? "" : "\n") + GameRecordLine(record) + '\n';
+  std::string line = EndsInLineEnd(file) ? "" : "\n";
+  line += GameRecordLine(record);
+  line += '\n';
   return file.Append(line);
 }
 

@@ -53,7 +53,7 @@ void TPanel::ShowCaption(const QString& caption) {
   // name: the name set below (the last caption announced) keeps it quiet.
   setText(caption);
   // A long message may not fit the panel; the whole of it is a hover away.
-  setToolTip(caption);
+  setToolTip(toolTipNote_.isEmpty() ? caption : caption + '\n' + toolTipNote_);
   emit CaptionChanged(caption);
 }
 
@@ -66,6 +66,11 @@ void TPanel::AnnounceCaption() {
 void TPanel::ReadCaptionAsValueOf(const QString& name) {
   isClock_ = true;
   setAccessibleName(name);
+}
+
+void TPanel::SetToolTipNote(const QString& note) {
+  toolTipNote_ = note;
+  setToolTip(note.isEmpty() ? text() : text() + '\n' + note);
 }
 
 QString TPanel::SpokenName() const {
