@@ -9,7 +9,9 @@ namespace wirdel::app {
 
 GameMenu::GameMenu(QWidget* window, const QList<QWidget*>& places)
     : QObject(window), window_(window) {
-  for (QWidget* place : QList<QWidget*>(places) << window) {
+  QList<QWidget*> all = places;
+  all << window;
+  for (QWidget* place : all) {
     place->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(place, &QWidget::customContextMenuRequested, this,
             [this, place](const QPoint& where) { Open(place, where); });
