@@ -47,7 +47,10 @@ std::optional<double> ShareOfPossible(const GameRecord& game) {
 }
 
 std::string ShareText(double share) {
-  return std::to_string(static_cast<long long>(std::floor(share * 100 + 0.5))) + '%';
+  const double percent = share * 100;
+  const auto tenths = static_cast<long long>(std::floor(percent * 10 + 0.5));
+  if (tenths < 100) return std::to_string(tenths / 10) + ',' + std::to_string(tenths % 10) + '%';
+  return std::to_string(static_cast<long long>(std::floor(percent + 0.5))) + '%';
 }
 
 int ScoredWords(const GameRecord& game) {

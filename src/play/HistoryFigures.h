@@ -17,7 +17,8 @@ namespace wirdel::play {
 // the player's words of one or two letters count, and "Komputer" lists none so short.
 std::optional<double> ShareOfPossible(const GameRecord& game);
 
-// Whole percent, rounded half up: "28%".
+// Whole percent, rounded half up ("28%"); under 10% to a tenth, with a decimal comma ("0,9%"),
+// as a game at a full list's length often finds a few percent of what the board holds.
 std::string ShareText(double share);
 
 // The words that scored.

@@ -31,6 +31,8 @@ BoardNumberDialog::BoardNumberDialog(QWidget* parent)
   });
 
   auto* layout = new QVBoxLayout(this);
+  // The dialog grows to show a refusal whole.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(prompt);
   layout->addWidget(edit_);
   layout->addWidget(refusal_);

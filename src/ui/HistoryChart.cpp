@@ -43,6 +43,12 @@ void HistoryChart::SetMarked(int index) {
   update();
 }
 
+void HistoryChart::SetTimeSpan(const QString& oldest, const QString& newest) {
+  oldest_ = oldest;
+  newest_ = newest;
+  update();
+}
+
 double HistoryChart::ScaleTop() const {
   double largest = 0;
   for (const auto& value : values_) {
@@ -87,6 +93,9 @@ void HistoryChart::paintEvent(QPaintEvent*) {
                    Qt::AlignRight | Qt::AlignVCenter, top);
   painter.drawText(QRectF(0, plot.bottom() - metrics.height() / 2.0, left - 4, metrics.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+  const QRectF under(plot.left(), plot.bottom() + 2, plot.width(), metrics.height());
+  painter.drawText(under, Qt::AlignLeft | Qt::AlignTop, oldest_);
+  if (values_.size() > 1) painter.drawText(under, Qt::AlignRight | Qt::AlignTop, newest_);
   if (values_.empty()) {
     painter.drawText(plot, Qt::AlignCenter, QStringLiteral("Brak zapisanych gier"));
     return;

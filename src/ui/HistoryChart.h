@@ -21,6 +21,8 @@ class HistoryChart : public QWidget {
   void SetValues(std::vector<std::optional<double>> values, const QString& unit);
   // The game to mark, by its place among the values; -1 for none.
   void SetMarked(int index);
+  // When the oldest and the newest game were played, written under the two ends.
+  void SetTimeSpan(const QString& oldest, const QString& newest);
 
   const std::vector<std::optional<double>>& Values() const { return values_; }
   // The top of the scale: the largest value rounded up to a round number.
@@ -39,6 +41,8 @@ class HistoryChart : public QWidget {
   std::vector<std::optional<double>> values_;
   QString unit_;
   int marked_ = -1;
+  QString oldest_;
+  QString newest_;
 };
 
 }  // namespace wirdel::ui

@@ -176,6 +176,8 @@ void HistoryDialog::ShowChart() {
     }
   }
   chart_->SetValues(std::move(values), share ? QStringLiteral("%") : QStringLiteral("pkt"));
+  if (!games_.empty())
+    chart_->SetTimeSpan(PlayedText(games_.front().played), PlayedText(games_.back().played));
   chart_->SetMarked(SelectedIndex());
 }
 

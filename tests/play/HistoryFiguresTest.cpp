@@ -62,10 +62,15 @@ TEST(HistoryFigures, ShareOfThePossiblePoints) {
   GameRecord nothingPossible = history.games[0];
   nothingPossible.possible = 0;
   EXPECT_EQ(ShareOfPossible(nothingPossible), std::nullopt);
-  EXPECT_EQ(ShareText(0.125), "13%");
-  EXPECT_EQ(ShareText(2.0 / 3), "67%");
-  EXPECT_EQ(ShareText(0.004), "0%");
-  EXPECT_EQ(ShareText(1.04), "104%");
+  const struct {
+    double share;
+    const char* text;
+  } texts[] = {
+      {0.125, "13%"},  {2.0 / 3, "67%"},  {1.04, "104%"},    {0.1, "10%"},
+      {0.1049, "10%"}, {0.0996, "10%"},   {0.0994, "9,9%"},  {12.0 / 1359, "0,9%"},
+      {0.004, "0,4%"}, {0.00049, "0,0%"}, {0.00051, "0,1%"}, {0, "0,0%"},
+  };
+  for (const auto& t : texts) EXPECT_EQ(ShareText(t.share), t.text) << t.share;
 }
 
 TEST(HistoryFigures, TheResultLineTellsNoWordAndNoLetter) {
