@@ -1,6 +1,7 @@
-// The game's one window. It holds every piece of game state, lays out the
-// controls, wires their events, and keeps each handler short: read the
-// widgets, call the core, write the widgets.
+// The game's one window, a skin over the game model: it lays out the controls, turns their
+// events into calls on the model, and is the model's view (GameView), drawing what it says. The
+// game's state is the model's GameState, which the window holds so that programs outside this
+// repository read its fields here by their names.
 #pragma once
 
 #include <QLineEdit>
@@ -10,21 +11,16 @@
 #include <QWidget>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "BoardKeys.h"
 #include "BoardPathOverlay.h"
 #include "BoardSearchResult.h"
 #include "DictionaryChoice.h"
-#include "LcgRandom.h"
-#include "LetterBoard.h"
-#include "PanelWorkHost.h"
+#include "GameModel.h"
 #include "TLetterLabel.h"
 #include "TPanel.h"
 #include "TStringGrid.h"
 #include "TablePathView.h"
-#include "TypedWord.h"
-#include "WordList.h"
 
 // Code that includes the window, tests outside this repository too, sees every layer's names
 // unqualified, as it did before the layers had namespaces.
@@ -33,27 +29,17 @@ using namespace wirdel::game;
 using namespace wirdel::search;
 using namespace wirdel::ui;
 
-class TFormMain : public QWidget {
+// The game state's fields (CurrentWord, Board, LastRow, LastCol, TotalScore, SecondsLeft,
+// MaxWordLength, ProgressBase, ProgressStep, Dictionary, FoundWords) are members of the window
+// through GameState.
+class TFormMain : public QWidget, public wirdel::play::GameState, private wirdel::play::GameView {
   Q_OBJECT
 
  public:
   explicit TFormMain(QWidget* parent = nullptr);
 
-  // Game state.
-  std::string CurrentWord;
-  TBoard Board;
-  int LastRow = -1;
-  int LastCol = -1;
-  int TotalScore = 0;
-  int SecondsLeft = 0;
-  int MaxWordLength = 5;
-  // The last search's progress point. Nothing here reads it; it stays for programs outside this
-  // repository, which see every name this header shows.
-  float ProgressBase = 0;
-  float ProgressStep = 0;
-  std::unique_ptr<WordList> Dictionary;
-  // The last search's words, unread here and kept for the same reason.
-  std::vector<std::string> FoundWords;
+  // The game's course, which the handlers below call.
+  wirdel::play::GameModel& Model() { return *Game; }
 
   // Controls, named as in the layout.
   TLetterLabel* LabelLit[BoardSize][BoardSize] = {};
@@ -93,50 +79,35 @@ class TFormMain : public QWidget {
   void SetTabOrder();
   void WireEvents();
 
-  // One long operation at a time: while it runs, "Słownik" and "Komputer"
-  // are disabled; a close asks it to stop, and a new game stops a search
-  // (a load goes on).
-  enum class LongWork { None, Loading, Searching };
-  void BeginLongWork(LongWork kind);
-  void EndLongWork();
-  // Begins long work for one handler and ends it however the handler returns.
-  class LongWorkScope {
-   public:
-    LongWorkScope(TFormMain& form, LongWork kind);
-    ~LongWorkScope();
-    LongWorkScope(const LongWorkScope&) = delete;
-    LongWorkScope& operator=(const LongWorkScope&) = delete;
+  // The model's view.
+  SquareView& Square(int row, int column) override;
+  StringGrid& Table() override;
+  void ShowTableEnd() override;
+  void SetRowPath(int row, const SquarePath& path) override;
+  void ClearRowPaths() override;
+  void SetPathsHidden(bool hidden) override;
+  void ShowWord(const std::string& word) override;
+  void ShowStatus(const std::string& text) override;
+  void ShowPassingStatus(const std::string& text) override;
+  void AnnounceStatus() override;
+  void RepaintStatus() override;
+  void ShowClock(const std::string& text) override;
+  void SetClockRunning(bool running) override;
+  void SetLongWorkCommandsEnabled(bool enabled) override;
+  void ShowError(const std::string& text, const std::string& caption) override;
+  void Beep() override;
+  void PumpEvents() override;
+  void RunLater(std::function<void()> call) override;
+  void SaveFocus() override;
+  void RestoreFocus() override;
+  void FocusTable() override;
+  void Close() override;
 
-   private:
-    TFormMain& form_;
-  };
-
-  // Loads the list at `path` (in the file system's encoding) as "Słownik" loads: the button's
-  // own list, or one the player chose.
-  void LoadDictionaryFile(const std::string& path);
-  void SubmitWord();
-  // Lists one word the computer found and pumps events; false when the search must stop.
-  bool CheckFoundWord(const ListedWord& word, PanelWorkHost& host);
-  // Repaints the squares that left or joined the word's shown path, and the
-  // word's fields and edit box, after a key changed the word.
-  void ShowWordInProgress(const SquarePath& shownBefore);
-  bool Contains(const std::string& word) const;
-
-  void ShowStatus(const std::string& text);
-  void SetTimerEnabled(bool enabled);
-  void PaintAllSquaresWhite();
-
-  LcgRandom Random;
-  // The word being built, square by square; CurrentWord, LastRow and LastCol
-  // follow the path it shows.
-  TypedWord WordOnBoard;
+  std::unique_ptr<wirdel::play::GameModel> Game;
   BoardPathOverlay* PathOverlay = nullptr;
   TablePathView* TablePaths = nullptr;
   BoardKeys* Keys = nullptr;
   wirdel::app::DictionaryChoice* Choice = nullptr;
   // Where the focus was when long work began, to give it back when it ends.
   QPointer<QWidget> FocusBeforeWork;
-  LongWork RunningWork = LongWork::None;
-  bool StopLongWork = false;
-  bool ClosePending = false;
 };

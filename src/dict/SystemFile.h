@@ -18,8 +18,9 @@ enum class Access { Read, Write, ReadWrite };
 
 // Opens `name` only when it is a regular file: folders, devices and pipes are refused, without
 // the side effects an open has on some of them. Reading takes no lock, so nobody who has the file
-// open or locked keeps it from being read; a write open locks the file against every other write
-// open. NoHandle when it cannot be opened.
+// open or locked keeps it from being opened (where locks are mandatory, locked bytes still fail
+// to read); a write open locks the file against every other write open. NoHandle when it cannot
+// be opened.
 Handle Open(const std::string& name, Access access);
 // Opens `name` for reading and writing as Open does, creating it when it is missing, and empties
 // it once the lock is ours, so a file held elsewhere keeps its contents.

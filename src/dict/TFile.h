@@ -27,7 +27,8 @@ class TFile {
   // `mode` is "r", "w", "rw" or "a" (read-write, positioned at the end), exactly. With `create`,
   // a file that cannot be opened is created (or emptied) and opened for reading and writing.
   // Only regular files open. Reading takes no lock, so nobody who has a list open or locked can
-  // keep a player from loading it; a write open locks the file against every other write open.
+  // keep a player from opening it (on Windows, whose locks are mandatory, the locked bytes then
+  // fail to read: a failed read); a write open locks the file against every other write open.
   // The game itself only reads: the write modes stay because the original game's class has them.
   bool Open(const std::string& name, std::string_view mode, bool create);
   // Opens for reading and appending, creating a missing file (never emptying one). It takes no

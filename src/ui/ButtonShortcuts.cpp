@@ -10,13 +10,20 @@
 
 namespace wirdel::ui {
 
-void GiveShortcuts(QPushButton* button, const QList<QKeySequence>& keys) {
+void GiveShortcuts(QPushButton* button, const QList<QKeySequence>& keys, ShortcutClick click) {
   QStringList names;
   std::vector<std::string> spokenNames;
   for (const QKeySequence& key : keys) {
     // On the window, so the keys work whichever control has the focus.
     auto* shortcut = new QShortcut(key, button->window());
-    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    if (click == ShortcutClick::AtOnce) {
+      QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    } else {
+      QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled())
+          QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+      });
+    }
     names << key.toString(QKeySequence::NativeText);
     spokenNames.push_back(ToCp1250(names.back()));
   }

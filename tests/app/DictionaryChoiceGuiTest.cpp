@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 
 #include "DictionaryChoice.h"
 #include "GameSettings.h"
@@ -74,12 +75,14 @@ class DictionaryChoiceGuiTest : public WindowFixture {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
   }
-  // Chooses `file` as a player does: right click on "Słownik", the first entry, the dialog.
+  // Chooses `file` as a player does: right click on "Słownik", the first entry, the dialog; the
+  // load starts at the next turn of the event loop.
   void ChooseThroughTheMenu(const std::filesystem::path& file) {
     answer = file;
     QMenu* menu = RightClickSlownik();
     ASSERT_NE(menu, nullptr);
     ClickEntry(menu, LoadEntry);
+    QCoreApplication::processEvents();
   }
 
   // Sends a drag of `urls` over `target` and then its drop, as a file manager would; tells
@@ -130,6 +133,42 @@ TEST_F(DictionaryChoiceGuiTest, AChosenListLoadsAsSlownikLoadsAndIsRememberedFor
   Press("ButtonSlownik");
   EXPECT_EQ(Status(), "Wczytano 2 slow (z tego zapisano 2)");
   EXPECT_TRUE(form->Dictionary->Contains("MYSZ"));
+  EXPECT_TRUE(answerer.texts.isEmpty());
+}
+
+// A load pumps the window's events. Started inside a menu's own handling, such a pump deleted the
+// menu (it deletes itself once closed) while Qt still used it. So a load asked for from the menu,
+// its dialog, a drop or a key starts once the event that asked for it has been handled.
+TEST_F(DictionaryChoiceGuiTest, ALoadAskedForFromAMenuADialogADropOrAKeyStartsAfterThatEvent) {
+  const std::filesystem::path chosen =
+      lists.Write("moje.txt", RepeatedLines("kot\n", 50000) + "pies\n");
+  folder.Write("slowa-win.txt", "pies\n");
+  const struct {
+    const char* way;
+    std::function<void()> ask;
+  } ways[] = {
+      {"the menu",
+       [&] {
+         answer = chosen;
+         QMenu* menu = RightClickSlownik();
+         ASSERT_NE(menu, nullptr);
+         ClickEntry(menu, LoadEntry);
+       }},
+      {"Ctrl+O and the dialog",
+       [&] {
+         answer = chosen;
+         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+       }},
+      {"a drop", [&] { DragAndDrop(form.get(), {UrlOf(chosen)}); }},
+      {"Ctrl+L", [&] { QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier); }},
+  };
+  for (const auto& [way, ask] : ways) {
+    SetDictionary({"KOT"});
+    ask();
+    EXPECT_FALSE(form->Dictionary->Contains("PIES")) << way;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Dictionary->Contains("PIES")) << way;
+  }
   EXPECT_TRUE(answerer.texts.isEmpty());
 }
 
@@ -218,6 +257,7 @@ TEST_F(DictionaryChoiceGuiTest, TheDialogAsksForAListFromTheHomeFolder) {
     static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept checks the file
   });
   QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+  QCoreApplication::processEvents();
   EXPECT_EQ(title, "Wybierz słownik");
   EXPECT_EQ(folderShown, QDir::homePath());
   EXPECT_EQ(filters, (QStringList{"Listy słów (*.txt)", "Wszystkie pliki (*)"}));
@@ -230,6 +270,7 @@ TEST_F(DictionaryChoiceGuiTest, ADroppedFileLoadsAsIfChosen) {
   const QUrl web(QStringLiteral("https://sjp.pl/slowa.txt"));
   // Web addresses and folders are passed over; of the files only the first counts.
   EXPECT_TRUE(DragAndDrop(form.get(), {web, UrlOf(lists.Path()), UrlOf(first), UrlOf(second)}));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(form->Dictionary->Contains("KOT"));
   EXPECT_FALSE(form->Dictionary->Contains("PIES"));
   EXPECT_EQ(settings::ChosenDictionary(), BytesOf(first));
@@ -237,6 +278,7 @@ TEST_F(DictionaryChoiceGuiTest, ADroppedFileLoadsAsIfChosen) {
   // On the length box too, which would otherwise take the name as its text.
   auto* length = Find<QLineEdit>("EditMaxWordLength");
   EXPECT_TRUE(DragAndDrop(length, {UrlOf(second)}));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(form->Dictionary->Contains("PIES"));
   EXPECT_EQ(length->text(), "5");
   EXPECT_TRUE(answerer.texts.isEmpty());

@@ -353,6 +353,8 @@ TEST_F(KeyboardFocusGuiTest, SpaceSubmitsAWordInProgressWhereverTheFocusIs) {
 TEST_F(KeyboardFocusGuiTest, ShortcutsActAsClicksAndNotDuringLongWork) {
   auto shortcut = [this](int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(Focused() ? Focused() : form.get(), static_cast<Qt::Key>(key), modifiers);
+    // Long work asked for by a key starts at the next turn of the event loop.
+    QCoreApplication::processEvents();
   };
   shortcut(Qt::Key_L);
   EXPECT_TRUE(Status().startsWith(QStringLiteral("Wczytano "))) << Status().toStdString();

@@ -143,6 +143,14 @@ std::optional<std::string> StressGuiTest::BrokenInvariant() const {
     return "the last row is not the total " + std::to_string(sum);
   }
   if (form->TotalScore != sum) return "TotalScore differs from the listed points";
+  const std::vector<wirdel::play::ScoredRow>& rows = form->Model().Rows();
+  if (static_cast<int>(rows.size()) != (fresh ? 0 : last - 1))
+    return "the table is not the model's";
+  for (int row = 1; row < last; ++row) {
+    const wirdel::play::ScoredRow& kept = rows[static_cast<std::size_t>(row - 1)];
+    if (Cell(1, row) != ToQString(kept.word) || Cell(2, row) != QString::number(kept.points))
+      return "row " + std::to_string(row) + " is not the model's";
+  }
   for (int square = 0; square < 25; ++square) {
     if (Background(square / 5, square % 5) == QColor(Qt::yellow) && !wordSquares.count(square)) {
       return "square " + std::to_string(square) + " is yellow but not in the word";
@@ -187,9 +195,7 @@ bool StressGuiTest::SpellsBackFrom(int square, std::size_t letters, std::bitset<
   yellow.reset(square);
   if (letters == 1) return true;
   for (int next = 0; next < 25; ++next) {
-    const bool touches =
-        std::abs(next / 5 - square / 5) <= 1 && std::abs(next % 5 - square % 5) <= 1;
-    if (touches && SpellsBackFrom(next, letters - 1, yellow)) return true;
+    if (SquaresTouch(next, square) && SpellsBackFrom(next, letters - 1, yellow)) return true;
   }
   return false;
 }

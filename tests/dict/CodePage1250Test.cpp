@@ -1,43 +1,51 @@
 #include "CodePage1250.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
+#include <clocale>
+#include <cwctype>
 #include <string>
 
+#include "Reencode.h"
+
 using namespace wirdel::dict;
+using wirdel::support::Reencode;
 
 namespace {
 
-// glibc's converter is the independent authority on the code page.
-std::u16string IconvToUtf16(const std::string& cp1250) {
-  iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1250");
-  std::string in = cp1250;
-  std::u16string out(in.size() * 2 + 2, u'\0');
-  char* inPtr = in.data();
-  char* outPtr = reinterpret_cast<char*>(out.data());
-  size_t inLeft = in.size(), outLeft = out.size() * 2;
-  const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) return u"<invalid>";
-  out.resize((out.size() * 2 - outLeft) / 2);
+// The system's converter is the independent authority on the code page.
+std::u16string SystemToUtf16(const std::string& cp1250) {
+  const std::optional<std::string> utf16 = Reencode(cp1250, "WINDOWS-1250", "UTF-16LE");
+  if (!utf16) return u"<invalid>";
+  std::u16string out(utf16->size() / 2, u'\0');
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>((*utf16)[2 * i]) |
+                                   static_cast<unsigned char>((*utf16)[2 * i + 1]) << 8);
   return out;
 }
 
-std::string IconvUpper(unsigned char byte) {
+// A locale whose wide case mapping covers the letters of Windows-1250: glibc's C.UTF-8, or, in
+// Windows' C library, which has no UTF-8 locale, the Polish one.
+bool SetUnicodeCaseLocale() {
+  for (const char* name : {"C.UTF-8", "Polish_Poland.1250"})
+    if (std::setlocale(LC_CTYPE, name) != nullptr) return true;
+  return false;
+}
+
+std::string SystemUpper(unsigned char byte) {
   // Upper-case through Unicode: cp1250 -> UTF-16 -> towupper -> cp1250.
-  const std::u16string wide = IconvToUtf16(std::string(1, static_cast<char>(byte)));
+  const std::u16string wide = SystemToUtf16(std::string(1, static_cast<char>(byte)));
   if (wide.size() != 1) return std::string(1, static_cast<char>(byte));
-  const char16_t upper = static_cast<char16_t>(towupper(wide[0]));
+  const char16_t upper = static_cast<char16_t>(std::towupper(wide[0]));
   const auto back = UnicodeToCp1250(upper);
   return std::string(1, static_cast<char>(back ? *back : byte));
 }
 
 }  // namespace
 
-TEST(CodePage1250, EveryDefinedByteMatchesIconv) {
+TEST(CodePage1250, EveryDefinedByteMatchesTheSystemConverter) {
   for (int byte = 0; byte < 256; ++byte) {
-    const std::u16string expected = IconvToUtf16(std::string(1, static_cast<char>(byte)));
+    const std::u16string expected = SystemToUtf16(std::string(1, static_cast<char>(byte)));
     if (expected == u"<invalid>") continue;  // undefined in the code page
     ASSERT_EQ(expected.size(), 1u) << byte;
     EXPECT_EQ(Cp1250ToUnicode(static_cast<unsigned char>(byte)), expected[0]) << byte;
@@ -46,10 +54,10 @@ TEST(CodePage1250, EveryDefinedByteMatchesIconv) {
 }
 
 TEST(CodePage1250, UpperCaseMatchesTheCLibrary) {
-  ASSERT_NE(setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  ASSERT_TRUE(SetUnicodeCaseLocale());
   for (int byte = 0; byte < 256; ++byte) {
     const unsigned char b = static_cast<unsigned char>(byte);
-    EXPECT_EQ(UpperCase1250(b), static_cast<unsigned char>(IconvUpper(b)[0])) << byte;
+    EXPECT_EQ(UpperCase1250(b), static_cast<unsigned char>(SystemUpper(b)[0])) << byte;
   }
   std::string word = "\xBF\xF3\xB3w";  // żółw
   CopyUpperCase1250(word, word.data());

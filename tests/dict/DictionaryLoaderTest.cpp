@@ -150,7 +150,7 @@ TEST(DictionaryLoader, AFailedReadLeavesTheListEmpty) {
   TempDir dir;
   const std::string path = dir.Write("slowa-win.txt", RepeatedLines("ab\n", 100000)).string();
   RecordingHost host;
-  const int handle = NextFreeDescriptor();
+  const SystemHandle handle = NextFreeHandle();
   host.onPump = [&](int) { ASSERT_TRUE(MakeReadsFail(handle, dir.Path())); };
   WordList words;
   const DictionaryLoadResult result = LoadDictionary(path, 5, host, words);

@@ -1,11 +1,6 @@
 #include "TFile.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +11,7 @@
 #include "ContinuingBits.h"
 #include "DictionaryLoader.h"
 #include "FailingReads.h"
+#include "SystemFixtures.h"
 #include "TempDir.h"
 #include "TestHosts.h"
 
@@ -292,12 +288,7 @@ TEST(TFile, SizesAndOffsetsBeyondFourGigabytes) {
   const std::string path = dir.Write("sparse", "").string();
   const std::int64_t size = (std::int64_t{5} << 30) + 3;
   const std::int64_t far = (std::int64_t{4} << 30) + 5;
-  {
-    const int handle = open(path.c_str(), O_WRONLY);
-    ASSERT_EQ(ftruncate(handle, size), 0);
-    ASSERT_EQ(pwrite(handle, "Z\n", 2, far), 2);
-    close(handle);
-  }
+  ASSERT_TRUE(WriteSparseFile(path, size, far, "Z\n"));
   TFile file;
   ASSERT_TRUE(file.Open(path, "r", false));
   EXPECT_EQ(file.GetSize(), size);
@@ -324,6 +315,18 @@ TEST(TFile, OpensOnlyTheModesItKnowsExactly) {
   TFile file;
   ASSERT_TRUE(file.Open(path, "r", false));
   EXPECT_EQ(file.ReadChar(), 'k');
+}
+
+// Names are UTF-8 inside the program, whatever the system's own form of names: a list named in
+// Polish opens, and a name that is not UTF-8 does not open one spelled alike.
+TEST(TFile, OpensANameWithPolishLettersGivenInUtf8) {
+  TempDir dir;
+  const std::u8string name = u8"słownik-źdźbło.txt";
+  TempDir::WriteFile(dir.Path() / name, "kot\n");
+  const std::u8string path = (dir.Path() / name).u8string();
+  TFile file;
+  ASSERT_TRUE(file.Open(std::string(path.begin(), path.end()), "r", false));
+  EXPECT_EQ(file.GetSize(), 4);
 }
 
 TEST(TFile, OpenOnAnOpenObjectFailsAndKeepsItsFile) {
@@ -366,41 +369,30 @@ TEST(TFile, TwoLoadsOfOneListAtOnceBothSucceed) {
   EXPECT_EQ(secondWords.Count(), 100000u);
 }
 
-// The lock is held by another process, as `flock -x FILE` would hold it.
-TEST(TFile, ALoadWhileAnotherProcessLocksTheListSucceeds) {
+// The lock is held elsewhere, as `flock -x FILE` or another Windows program would hold it. Readers
+// take no lock of their own, so opening for reading succeeds; writers are kept out. Windows locks
+// are mandatory, so there the reads of the locked bytes fail, told apart from the end of the file.
+// Wine does not stop them.
+TEST(TFile, ALoadWhileAnotherProgramLocksTheList) {
   TempDir dir;
   const std::string path = dir.Write("words", "kot\npies\n").string();
-  int locked[2], done[2];
-  ASSERT_EQ(pipe(locked), 0);
-  ASSERT_EQ(pipe(done), 0);
-  const pid_t locker = fork();
-  ASSERT_NE(locker, -1);
-  if (locker == 0) {
-    const int handle = open(path.c_str(), O_RDONLY);
-    const char taken = handle != -1 && flock(handle, LOCK_EX) == 0 ? 'y' : 'n';
-    char ignored;
-    if (write(locked[1], &taken, 1) == 1) (void)!read(done[0], &ignored, 1);
-    _exit(0);
-  }
-  char taken = 'n';
-  ASSERT_EQ(read(locked[0], &taken, 1), 1);
-  ASSERT_EQ(taken, 'y');
+  const OthersLock lock(path);
+  ASSERT_TRUE(lock.Held());
 
   SilentHost host;
   WordList words;
   const DictionaryLoadResult load = LoadDictionary(path, 5, host, words);
-  EXPECT_EQ(load.outcome, DictionaryLoadOutcome::Loaded);
-  EXPECT_EQ(words.Count(), 2u);
+  if (LocksStopReads()) {
+    EXPECT_EQ(load.outcome, DictionaryLoadOutcome::ReadFailed);
+  } else {
+    EXPECT_EQ(load.outcome, DictionaryLoadOutcome::Loaded);
+    EXPECT_EQ(words.Count(), 2u);
+  }
   TFile reader, writer;
   EXPECT_TRUE(reader.Open(path, "r", false));
   EXPECT_FALSE(writer.Open(path, "rw", false));
   EXPECT_FALSE(writer.Open(path, "w", true));
   EXPECT_EQ(reader.GetSize(), 9);
-
-  ASSERT_EQ(write(done[1], "x", 1), 1);
-  int status = 0;
-  waitpid(locker, &status, 0);
-  for (const int end : {locked[0], locked[1], done[0], done[1]}) close(end);
 }
 
 TEST(TFile, WriteOpensExcludeEachOtherButNotReaders) {
@@ -482,31 +474,27 @@ TEST(TFile, AppendingGoesOnBesideAWriteOpenAndAnotherAppender) {
 
 TEST(TFile, AppendingRefusesWhatCannotBeWritten) {
   TempDir dir;
-  const std::string fifo = (dir.Path() / "fifo").string();
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  alarm(10);
-  for (const std::string& path : {dir.Path().string(), fifo, std::string("/dev/null"),
-                                  (dir.Path() / "missing" / "games").string()}) {
+  const NonRegularFiles others(dir.Path());
+  std::vector<std::string> paths = others.Paths();
+  paths.push_back((dir.Path() / "missing" / "games").string());
+  for (const std::string& path : paths) {
     TFile file;
     EXPECT_FALSE(file.OpenForAppending(path)) << path;
   }
-  alarm(0);
 }
 
-// A FIFO would block an ordinary open until a writer came; the alarm ends the test if it does.
+// A FIFO would block an ordinary open until a writer came; the fixture ends the test if it does.
 TEST(TFile, RefusesWhatIsNotARegularFile) {
   TempDir dir;
-  const std::string fifo = (dir.Path() / "fifo").string();
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  alarm(10);
-  for (const std::string& path : {dir.Path().string(), fifo, std::string("/dev/null")}) {
+  const NonRegularFiles others(dir.Path());
+  ASSERT_FALSE(others.Paths().empty());
+  for (const std::string& path : others.Paths()) {
     for (const char* mode : {"r", "rw"}) {
       TFile file;
       EXPECT_FALSE(file.Open(path, mode, false)) << path << " " << mode;
       EXPECT_FALSE(file.Open(path, mode, true)) << path << " " << mode;
     }
   }
-  alarm(0);
 }
 
 // A read that the system fails is told apart from the end of the file.
@@ -514,7 +502,7 @@ TEST(TFile, TellsAFailedReadFromTheEnd) {
   TempDir dir;
   const std::string path = dir.Write("words", "kot\npies\n").string();
   TFile file;
-  const int handle = NextFreeDescriptor();
+  const SystemHandle handle = NextFreeHandle();
   ASSERT_TRUE(file.Open(path, "r", false));
   ASSERT_TRUE(MakeReadsFail(handle, dir.Path()));
 

@@ -24,7 +24,7 @@ const std::string KotBoard =
     "WYZAE";
 
 // What a step of a played sequence does besides clicking a square (0 to 24).
-enum Command : int { Komputer = -1, Pauza = -2, TimeUp = -3, OneTick = -4 };
+enum Command : int { Komputer = -1, Pauza = -2, TimeUp = -3, OneTick = -4, NowaGra = -5 };
 
 class Recorder : public GameObserver {
  public:
@@ -75,6 +75,9 @@ class GameModelTest : public ::testing::Test {
         case OneTick:
           model.Tick();
           break;
+        case NowaGra:
+          Start();
+          break;
         default:
           model.Click(step / game::BoardSize, step % game::BoardSize);
       }
@@ -119,6 +122,8 @@ TEST_F(GameModelTest, ClickSequencesBuildAndSubmitWordsByTheClickRule) {
       {"after a pause the word goes on", {0, Pauza, 1, Pauza, 1}, "KO", {}},
       {"after 0:00 clicks do nothing and the word stays", {0, TimeUp, 1, 1}, "K", {}},
       {"Pauza after 0:00 gives a second of play", {0, TimeUp, Pauza, 1, OneTick, 2}, "KO", {}},
+      {"a new game drops the word: any square begins the next", {0, 1, NowaGra, 12}, "J", {}},
+      {"a new game lists nothing of the old one", {0, 1, 2, 2, NowaGra, 0, 1, 2, 2}, "", {"KOT"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "CodePage1250.h"
+#include "SystemFixtures.h"
 #include "TestBoards.h"
 #include "TestHosts.h"
 #include "WordSearch.h"
@@ -134,9 +135,10 @@ std::string ResultLine(const std::string& name, const BoardLetters& board, int l
   return line.str();
 }
 
-// The data, keyed by the line's beginning: the board's name and the length.
+// The data, copied beside the test program by the build, keyed by the line's beginning: the
+// board's name and the length.
 std::map<std::string, std::string> PinnedLines() {
-  std::ifstream file(WIRDEL_PINNED_RESULTS);
+  std::ifstream file(ProgramFolder() / "pinned-results.txt");
   std::map<std::string, std::string> lines;
   for (std::string line; std::getline(file, line);) {
     const std::size_t keyEnd = line.find(' ', line.find(' ') + 1);

@@ -48,7 +48,8 @@ TEST(SearchProgressText, RoundsAsTheStandardFormattingDoes) {
 TEST(SearchProgressText, KeepsThePointUnderACommaLocale) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
   bool commaLocale = false;
-  for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+  for (const char* name :
+       {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "Polish_Poland.1250"})
     if (std::setlocale(LC_NUMERIC, name) != nullptr) {
       commaLocale = true;
       break;

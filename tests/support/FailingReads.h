@@ -1,26 +1,19 @@
 // Makes the reads of a file that a reader holds fail, as a failing disk would, without a seam in
-// the reader: its descriptor, the lowest free one when it opened, is swapped for a directory's.
+// the reader: its handle, the one the system gives the next open, is swapped for a folder's, from
+// which no read succeeds.
 #pragma once
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cstdint>
 #include <filesystem>
 
 namespace wirdel::support {
 
-// The descriptor the next open gets.
-inline int NextFreeDescriptor() {
-  const int probe = open("/dev/null", O_RDONLY);
-  close(probe);
-  return probe;
-}
+// A descriptor or a Windows handle, as the system gives them.
+using SystemHandle = std::intptr_t;
 
-inline bool MakeReadsFail(int handle, const std::filesystem::path& directory) {
-  const int replacement = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-  const bool swapped = dup2(replacement, handle) == handle;
-  close(replacement);
-  return swapped;
-}
+// The handle the next open gets.
+SystemHandle NextFreeHandle();
+// False when `handle` could not be swapped for one of `directory`.
+bool MakeReadsFail(SystemHandle handle, const std::filesystem::path& directory);
 
 }  // namespace wirdel::support

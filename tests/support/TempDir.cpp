@@ -1,15 +1,21 @@
 #include "TempDir.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace wirdel::support {
 
+// A random name, taken only when create_directory makes the folder itself: one that exists
+// already may be another test's.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "wirdel-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::mt19937_64 names(std::random_device{}());
+  const std::filesystem::path parent = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = parent / ("wirdel-test-" + std::to_string(names()));
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("no fresh temporary folder in " + parent.string());
 }
 
 TempDir::~TempDir() {
