@@ -13,6 +13,8 @@
 #include "EventPump.h"
 #include "GameSettings.h"
 #include "HandlerGuard.h"
+#include "HistoryLocation.h"
+#include "NumberedGames.h"
 #include "SpokenTexts.h"
 #include "WindowLook.h"
 #include "WordTableMenu.h"
@@ -61,6 +63,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   wirdel::play::GameView& view = *this;
   Game = std::make_unique<wirdel::play::GameModel>(*this, view,
                                                    static_cast<std::uint32_t>(std::time(nullptr)));
+  CreateGameMenu();
 
   if (const QScreen* desktop = screen()) {
     move(desktop->availableGeometry().center() - rect().center());
@@ -111,6 +114,16 @@ void TFormMain::CreateControls() {
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
+}
+
+void TFormMain::CreateGameMenu() {
+  QList<QWidget*> squares;
+  for (auto& row : LabelLit) squares.append(QList<QWidget*>(std::begin(row), std::end(row)));
+  QList<QWidget*> places = squares;
+  places << PanelTime;
+  Menu = new wirdel::app::GameMenu(this, places);
+  new wirdel::app::NumberedGames(this, *Game, *this, *Menu, squares, PanelTime,
+                                 wirdel::app::HistoryFilePath());
 }
 
 void TFormMain::SetTabOrder() {

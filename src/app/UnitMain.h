@@ -16,6 +16,7 @@
 #include "BoardPathOverlay.h"
 #include "BoardSearchResult.h"
 #include "DictionaryChoice.h"
+#include "GameMenu.h"
 #include "GameModel.h"
 #include "TLetterLabel.h"
 #include "TPanel.h"
@@ -78,6 +79,9 @@ class TFormMain : public QWidget, public wirdel::play::GameState, private wirdel
   void CreateControls();
   void SetTabOrder();
   void WireEvents();
+  // The game's menu on the board and the clock, and the commands of numbered boards and the
+  // record of games in it.
+  void CreateGameMenu();
 
   // The model's view.
   SquareView& Square(int row, int column) override;
@@ -110,4 +114,5 @@ class TFormMain : public QWidget, public wirdel::play::GameState, private wirdel
   wirdel::app::DictionaryChoice* Choice = nullptr;
   // Where the focus was when long work began, to give it back when it ends.
   QPointer<QWidget> FocusBeforeWork;
+  wirdel::app::GameMenu* Menu = nullptr;
 };

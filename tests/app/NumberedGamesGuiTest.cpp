@@ -3,6 +3,7 @@
 // history file and the history window, and a history that cannot be written.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,11 +51,20 @@ void WhenDialogOpens(const char* name, std::function<void(QWidget*)> act) {
 
 class NumberedGamesGuiTest : public WindowFixture {
  protected:
-  NumberedGamesGuiTest() : inFolder(folder.Path()) { QFile::remove(HistoryFile()); }
+  NumberedGamesGuiTest() : inFolder(folder.Path()) {
+    QFile::remove(HistoryFile());
+    Activate();
+  }
   ~NumberedGamesGuiTest() override { QFile::remove(HistoryFile()); }
 
+  // Shortcuts reach only the active window.
+  void Activate() {
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
   // A shortcut, and the turn of the event loop that runs its command.
   void Shortcut(QKeyCombination keys) {
+    Activate();  // again, as a dialog that closed may not have given it back yet
     QTest::keyClick(form.get(), keys.key(), keys.keyboardModifiers());
     QCoreApplication::processEvents();
   }
@@ -196,6 +206,7 @@ TEST_F(NumberedGamesGuiTest, AHistoryThatCannotBeWrittenKeepsTheGameAndIsSaidOnc
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(notAFolder.string()));
   form = std::make_unique<TFormMain>();
   form->show();
+  Activate();
   qputenv("XDG_DATA_HOME", dataHome);
   Press("ButtonLosuj");
   PlayOut();
