@@ -1,5 +1,7 @@
 // Times loading the real word list through the same loader as the dictionary button, for one
 // maximum word length: run it once per length, so that its peak memory is that length's alone.
+// Proper names are left out, as the game loads a list that is not the folder's own, unless
+// --keep-proper-names follows the length.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,12 +38,15 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s DICTIONARY_FILE MAX_WORD_LENGTH\n", argv[0]);
+  const bool keepProperNames = argc == 4 && std::string(argv[3]) == "--keep-proper-names";
+  if (argc != 3 && !keepProperNames) {
+    std::fprintf(stderr, "usage: %s DICTIONARY_FILE MAX_WORD_LENGTH [--keep-proper-names]\n",
+                 argv[0]);
     return 2;
   }
   const std::string path = argv[1];
   const int maxWordLength = std::atoi(argv[2]);
+  const ProperNames properNames = keepProperNames ? ProperNames::Kept : ProperNames::LeftOut;
   SilentHost host;
   std::vector<double> milliseconds;
   DictionaryLoadResult result{};
@@ -49,7 +54,7 @@ int main(int argc, char** argv) {
   for (int run = 0; run < RunsPerLength; ++run) {
     WordList words;
     const auto start = std::chrono::steady_clock::now();
-    result = LoadDictionary(path, maxWordLength, host, words);
+    result = LoadDictionary(path, maxWordLength, host, words, properNames);
     const auto stop = std::chrono::steady_clock::now();
     if (result.outcome != DictionaryLoadOutcome::Loaded) {
       std::fprintf(stderr, "loading %s failed\n", path.c_str());

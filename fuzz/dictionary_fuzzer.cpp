@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <cwctype>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -187,13 +190,13 @@ std::optional<std::string> ModelKept(const std::string& text, Encoding encoding)
   return kept;
 }
 
+// A line's word, trimmed, in its own letter case.
 std::optional<std::string> ModelWord(const std::string& text, Encoding encoding) {
   std::optional<std::string> word = ModelKept(text, encoding);
   if (!word) return std::nullopt;
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
   while (!word->empty() && blank(word->back())) word->pop_back();
   word->erase(word->begin(), std::find_if_not(word->begin(), word->end(), blank));
-  CopyUpperCase1250(*word, word->data());
   return word;
 }
 
@@ -241,14 +244,42 @@ void CheckReader(const std::string& bytes, const std::vector<ModelLine>& model, 
   Check(!file.ReadFailed());
 }
 
+// The case of a word's first letter by Unicode's case mapping, through the C library: lower when it
+// has an upper case in Windows-1250, upper when it has a lower case there.
+LetterCase ModelFirstLetterCase(const std::string& word) {
+  if (word.empty()) return LetterCase::NotALetter;
+  const auto letter = static_cast<wint_t>(Cp1250ToUnicode(static_cast<unsigned char>(word[0])));
+  const auto upper = static_cast<char16_t>(std::towupper(letter));
+  const auto lower = static_cast<char16_t>(std::towlower(letter));
+  if (upper != letter && UnicodeToCp1250(upper)) return LetterCase::Lower;
+  if (lower != letter && UnicodeToCp1250(lower)) return LetterCase::Upper;
+  return LetterCase::NotALetter;
+}
+
+// The words of a list with its proper names left out: those beginning with an upper-case letter,
+// when more begin with a lower-case one.
+std::vector<std::string> WithoutProperNames(const std::vector<std::string>& words) {
+  const auto count = [&words](LetterCase letterCase) {
+    return std::count_if(words.begin(), words.end(), [letterCase](const std::string& word) {
+      return ModelFirstLetterCase(word) == letterCase;
+    });
+  };
+  if (count(LetterCase::Lower) <= count(LetterCase::Upper)) return words;
+  std::vector<std::string> kept;
+  std::copy_if(words.begin(), words.end(), std::back_inserter(kept), [](const std::string& word) {
+    return ModelFirstLetterCase(word) != LetterCase::Upper;
+  });
+  return kept;
+}
+
 // The lines of a list file after its UTF-8 mark and the words they store: the encoding is decided
 // at the first byte beyond ASCII in a line's first 256 bytes, from the 65,536 bytes there.
-void CheckLoader(const std::string& bytes, int maxWordLength) {
+void CheckLoader(const std::string& bytes, int maxWordLength, ProperNames properNames) {
   const bool utf8Mark = bytes.starts_with("\xEF\xBB\xBF");
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     RecordingHost host;
     WordList words;
-    Check(LoadDictionary(ScratchFile(), maxWordLength, host, words).outcome ==
+    Check(LoadDictionary(ScratchFile(), maxWordLength, host, words, properNames).outcome ==
           DictionaryLoadOutcome::CannotOpen);
     return;
   }
@@ -269,9 +300,12 @@ void CheckLoader(const std::string& bytes, int maxWordLength) {
     if (word && static_cast<std::int64_t>(word->size()) <= maxWordLength) expected.push_back(*word);
     lineStart += static_cast<std::size_t>(line.consumed);
   }
+  if (properNames == ProperNames::LeftOut) expected = WithoutProperNames(expected);
+  for (std::string& word : expected) CopyUpperCase1250(word, word.data());
   RecordingHost host;
   WordList words;
-  const DictionaryLoadResult result = LoadDictionary(ScratchFile(), maxWordLength, host, words);
+  const DictionaryLoadResult result =
+      LoadDictionary(ScratchFile(), maxWordLength, host, words, properNames);
   Check(result.outcome == DictionaryLoadOutcome::Loaded);
   Check(result.lines == static_cast<std::int64_t>(model.size()));
   Check(words.Count() == expected.size());
@@ -310,9 +344,12 @@ std::string FileBytes(std::uint8_t how, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The C library's case mapping beyond ASCII, for the model of proper names.
+  static const bool unicodeCase = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+  Check(unicodeCase);
   if (size < 3) return 0;
   // The first byte picks the text limit, the second the maximum word length, the third how the
-  // rest is written.
+  // rest is written and, with its bit 2, that proper names are left out.
   const std::size_t max = data[0] % 8 == 0 ? data[0] : 256;
   const int maxWordLength = static_cast<int>(data[1]) - 8;
   const std::string bytes =
@@ -320,6 +357,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   WriteScratch(bytes);
   CheckReader(bytes, SplitLines(bytes), max);
-  CheckLoader(bytes, maxWordLength);
+  CheckLoader(bytes, maxWordLength, (data[2] & 4) != 0 ? ProperNames::LeftOut : ProperNames::Kept);
   return 0;
 }

@@ -38,6 +38,14 @@ struct Options {
       QStringLiteral("dictionary"),
       QStringLiteral("Word list to load (default: the one \"S\u0142ownik\" loads)."),
       QStringLiteral("FILE")};
+  QCommandLineOption keepProperNames{
+      QStringLiteral("keep-proper-names"),
+      QStringLiteral(
+          "Keep the entries that begin with a capital letter in a mostly lower-case list "
+          "(the folder's slowa-win.txt always keeps them).")};
+  QCommandLineOption shortest{QStringLiteral("shortest"),
+                              QStringLiteral("List only words of at least N letters (default 1)."),
+                              QStringLiteral("N"), QStringLiteral("1")};
 
   QCommandLineOption board{
       QStringLiteral("board"),
@@ -50,7 +58,7 @@ struct Options {
                      "that of the date given as the next argument (YYYY-MM-DD).")};
 
   QList<QCommandLineOption> All() const {
-    return {help, version, solve, max, dictionary, board, daily};
+    return {help, version, solve, max, dictionary, keepProperNames, shortest, board, daily};
   }
 };
 
@@ -128,6 +136,13 @@ int WrongArguments(std::ostream& err, const QString& why) {
   return ExitWrongArguments;
 }
 
+// The list given with --dictionary, never the folder's own even when it is that file; else the
+// one "Słownik" would load.
+DictionaryFile DictionaryAsked(const QCommandLineParser& parser, const Options& options) {
+  if (!parser.isSet(options.dictionary)) return FindDictionaryFile();
+  return {ArgumentBytes(parser.value(options.dictionary)).toStdString()};
+}
+
 int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::ostream& out,
                  std::ostream& err) {
   const BoardLettersArgument board = ReadBoardLetters(parser.value(options.solve));
@@ -137,11 +152,17 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
   if (!maxWordLength)
     return WrongArguments(err,
                           QStringLiteral("--max \"%1\" is not a whole number").arg(lengthText));
-  const std::string dictionaryPath =
-      parser.isSet(options.dictionary)
-          ? ArgumentBytes(parser.value(options.dictionary)).toStdString()
-          : DictionaryFilePath();
-  return Solve({*board.letters, *maxWordLength, dictionaryPath}, out, err)
+  const QString shortestText = parser.value(options.shortest);
+  const std::optional<int> shortestWord = game::ParseInteger(ui::ToCp1250(shortestText));
+  if (!shortestWord || *shortestWord < 1)
+    return WrongArguments(
+        err,
+        QStringLiteral("--shortest \"%1\" is not a whole number of 1 or more").arg(shortestText));
+  const DictionaryFile dictionary = DictionaryAsked(parser, options);
+  const dict::ProperNames properNames =
+      ProperNamesOf(dictionary, !parser.isSet(options.keepProperNames));
+  return Solve({*board.letters, *maxWordLength, dictionary.path, properNames, *shortestWord}, out,
+               err)
              ? ExitDone
              : ExitDictionaryNotLoaded;
 }

@@ -47,15 +47,19 @@ QString DataFile(const QString& name) {
 
 }  // namespace
 
-std::string DictionaryFilePath() {
+DictionaryFile FindDictionaryFile() {
   const QString local = QLatin1String(DictionaryFileName);
   // Anything of that name, a folder too, is the player's: its open decides.
-  if (QFileInfo::exists(local)) return DictionaryFileName;
-  if (const std::optional<std::string> chosen = ChosenDictionaryPath()) return *chosen;
+  if (QFileInfo::exists(local)) return {DictionaryFileName, true};
+  if (const std::optional<std::string> chosen = ChosenDictionaryPath()) return {*chosen};
   QString found = InstalledBesideProgram();
   if (found.isEmpty()) found = DataFile(InstalledName);
   if (found.isEmpty()) found = DataFile(SystemListName);
-  return found.isEmpty() ? DictionaryFileName : QFile::encodeName(found).toStdString();
+  return {found.isEmpty() ? DictionaryFileName : QFile::encodeName(found).toStdString()};
+}
+
+dict::ProperNames ProperNamesOf(const DictionaryFile& file, bool leaveOutProperNames) {
+  return dict::ProperNamesFor(file.local, leaveOutProperNames);
 }
 
 }  // namespace wirdel::app

@@ -1,68 +1,135 @@
 #include "GameMenu.h"
 
-#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QWidget>
+
+#include "Cp1250Text.h"
+#include "GameSettings.h"
+#include "OptionTexts.h"
 
 namespace wirdel::app {
 
-GameMenu::GameMenu(QWidget* window, const QList<QWidget*>& places)
-    : QObject(window), window_(window) {
-  QList<QWidget*> all = places;
-  all << window;
-  for (QWidget* place : all) {
-    place->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(place, &QWidget::customContextMenuRequested, this,
-            [this, place](const QPoint& where) { Open(place, where); });
+namespace {
+
+const QKeySequence MenuKey(Qt::Key_F10);
+const QKeySequence FinishGameKey(Qt::CTRL | Qt::Key_E);
+
+QString GameLengthName(std::optional<int> seconds) {
+  return ui::ToQString(play::GameLengthName(seconds));
+}
+
+QString LettersName(int count) {
+  return ui::ToQString(play::LettersName(count));
+}
+
+play::PlaySettings ChosenOptions() {
+  play::PlaySettings options;
+  settings::ReadGameOptions(options);
+  return options;
+}
+
+}  // namespace
+
+GameMenu::GameMenu(QWidget* window, const QList<QWidget*>& targets, QWidget* clock)
+    : QObject(window), menu_(new QMenu(window)), clock_(clock) {
+  menu_->setObjectName(QStringLiteral("GameMenu"));
+  AddGameLengthEntries();
+  AddShortestWordEntries();
+  AddProperNamesEntry();
+  menu_->addSeparator();
+  AddFinishGameEntry(window);
+  for (QWidget* target : targets) target->installEventFilter(this);
+  auto* open = new QAction(this);
+  open->setShortcut(MenuKey);
+  // On the window, so the key works whichever control has the focus.
+  window->addAction(open);
+  connect(open, &QAction::triggered, this,
+          [this] { menu_->popup(clock_->mapToGlobal(clock_->rect().bottomLeft())); });
+  connect(menu_, &QMenu::aboutToShow, this, &GameMenu::ShowChosen);
+  ShowChosen();
+}
+
+void GameMenu::AddGameLengthEntries() {
+  QMenu* lengths = menu_->addMenu(QStringLiteral("Czas gry"));
+  auto* group = new QActionGroup(lengths);
+  std::vector<std::optional<int>> choices(play::GameSecondsChoices.begin(),
+                                          play::GameSecondsChoices.end());
+  choices.push_back(std::nullopt);
+  for (const std::optional<int> seconds : choices) {
+    QAction* entry = lengths->addAction(GameLengthName(seconds));
+    entry->setCheckable(true);
+    entry->setActionGroup(group);
+    connect(entry, &QAction::triggered, this, [this, seconds] {
+      ChooseOptions([seconds](play::PlaySettings& options) { options.gameSeconds = seconds; });
+    });
+    lengthEntries_.append(entry);
   }
 }
 
-QAction* GameMenu::AddEntry(const QString& text, const QKeySequence& shortcut,
-                            std::function<void()> run, Condition runs) {
-  auto* entry = new QAction(text, this);
-  entry->setShortcut(shortcut);
-  // On the window, so the shortcut works whichever control has the focus.
-  entry->setShortcutContext(Qt::WindowShortcut);
-  window_->addAction(entry);
-  connect(entry, &QAction::triggered, this, [this, run = std::move(run), runs] {
-    if (!runs || runs()) QTimer::singleShot(0, this, run);
+void GameMenu::AddShortestWordEntries() {
+  QMenu* shortest = menu_->addMenu(QStringLiteral("Najkrótsze słowo"));
+  auto* group = new QActionGroup(shortest);
+  for (int letters = 1; letters <= game::LongestShortestWord; ++letters) {
+    QAction* entry = shortest->addAction(LettersName(letters));
+    entry->setCheckable(true);
+    entry->setActionGroup(group);
+    connect(entry, &QAction::triggered, this, [this, letters] {
+      ChooseOptions([letters](play::PlaySettings& options) { options.shortestWord = letters; });
+    });
+    shortestEntries_.append(entry);
+  }
+}
+
+void GameMenu::AddProperNamesEntry() {
+  properNamesEntry_ = menu_->addAction(QStringLiteral("Bez nazw własnych"));
+  properNamesEntry_->setCheckable(true);
+  connect(properNamesEntry_, &QAction::triggered, this, [this](bool leaveOut) {
+    settings::RememberLeavesOutProperNames(leaveOut);
+    ShowChosen();
   });
-  entries_ << entry;
-  conditions_ << runs;
-  return entry;
 }
 
-void GameMenu::AddSeparator() {
-  auto* separator = new QAction(this);
-  separator->setSeparator(true);
-  entries_ << separator;
-  conditions_ << Condition();
+void GameMenu::AddFinishGameEntry(QWidget* window) {
+  QAction* finish = menu_->addAction(QStringLiteral("Zakończ grę"));
+  finish->setShortcut(FinishGameKey);
+  window->addAction(finish);
+  connect(finish, &QAction::triggered, this, &GameMenu::FinishGameAsked);
 }
 
-void GameMenu::Open(QWidget* place, const QPoint& where) {
-  auto* menu = new QMenu(place);
-  menu->setObjectName(QStringLiteral("GameMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (qsizetype entry = 0; entry < entries_.size(); ++entry) {
-    if (conditions_[entry]) entries_[entry]->setEnabled(conditions_[entry]());
-  }
-  menu->addActions(entries_);
-  menu->popup(place->mapToGlobal(where));
+void GameMenu::ChooseOptions(const std::function<void(play::PlaySettings&)>& change) {
+  play::PlaySettings options = ChosenOptions();
+  change(options);
+  settings::RememberGameOptions(options);
+  ShowChosen();
+  emit GameOptionsChosen();
 }
 
-void AddBoardNumberEntries(GameMenu& menu, const BoardNumberCommands& commands) {
-  menu.AddEntry(QStringLiteral("Gra o numerze…"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                commands.askForNumber);
-  menu.AddEntry(QStringLiteral("Gra dnia"), QKeySequence(Qt::CTRL | Qt::Key_D), commands.dealDaily);
-  menu.AddEntry(QStringLiteral("Kopiuj numer planszy"), QKeySequence(), commands.copyNumber);
+void GameMenu::ShowChosen() {
+  const play::PlaySettings options = ChosenOptions();
+  for (QAction* entry : lengthEntries_)
+    entry->setChecked(entry->text() == GameLengthName(options.gameSeconds));
+  for (QAction* entry : shortestEntries_)
+    entry->setChecked(entry->text() == LettersName(options.shortestWord));
+  const bool leaveOut = settings::LeavesOutProperNames();
+  properNamesEntry_->setChecked(leaveOut);
+  clock_->setToolTip(ui::ToQString(play::OptionsSummary(options, leaveOut)) +
+                     QStringLiteral("\nOpcje: prawy przycisk lub %1; Zakończ grę: %2")
+                         .arg(MenuKey.toString(QKeySequence::NativeText),
+                              FinishGameKey.toString(QKeySequence::NativeText)));
 }
 
-void AddHistoryEntries(GameMenu& menu, const HistoryCommands& commands) {
-  menu.AddEntry(QStringLiteral("Historia gier…"), QKeySequence(Qt::CTRL | Qt::Key_H),
-                commands.showHistory);
-  menu.AddEntry(QStringLiteral("Kopiuj wynik"), QKeySequence(), commands.copyResult,
-                commands.resultToCopy);
+void GameMenu::ShowLengthNote(QWidget* lengthBox, int maxWordLength) const {
+  const std::optional<std::string> note =
+      play::NothingToFindNote(ChosenOptions().shortestWord, maxWordLength);
+  lengthBox->setToolTip(note ? ui::ToQString(*note) : QString());
+}
+
+bool GameMenu::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return false;
+  menu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+  return true;
 }
 
 }  // namespace wirdel::app

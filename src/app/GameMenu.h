@@ -1,18 +1,17 @@
-// The game's menu: a context menu on the board and the clock (a right click, or the Menu key
-// wherever the focused control has no menu of its own), whose entries are also the window's
-// shortcuts. Each group of entries comes from a function of its own below, so a new group joins
-// without touching the others. An entry runs once the menu's own event is handled, never
-// inside it: a dialog or long work started there could delete the menu under Qt's feet.
+// The game's context menu, on the board and the clock: a right click on either, or F10 from any
+// control. Its entries come in groups, one function each, so that other commands join the same
+// menu as groups of their own. The options are remembered (GameSettings) as they are picked and
+// taken by the next game, the proper names by the next load; the clock's tooltip shows them.
 #pragma once
 
-#include <QKeySequence>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 
+#include "PlaySettings.h"
+
 class QAction;
-class QPoint;
+class QMenu;
 class QWidget;
 
 namespace wirdel::app {
@@ -21,43 +20,38 @@ class GameMenu : public QObject {
   Q_OBJECT
 
  public:
-  // Opens on `window` and on each of `places` (the squares, the clock).
-  GameMenu(QWidget* window, const QList<QWidget*>& places);
+  // Opens on a right click on any of `targets`, and on F10 under `clock`, which shows the
+  // options in its tooltip.
+  GameMenu(QWidget* window, const QList<QWidget*>& targets, QWidget* clock);
 
-  // Whether an entry can run now; one without runs whenever asked.
-  using Condition = std::function<bool()>;
+  QMenu* Menu() const { return menu_; }
+  // Shows in the length box's tooltip when the shortest word is longer than `maxWordLength`.
+  void ShowLengthNote(QWidget* lengthBox, int maxWordLength) const;
 
-  // An entry of the menu, also a shortcut on the whole window. It is shown disabled, and its
-  // shortcut does nothing, while `runs` says no.
-  QAction* AddEntry(const QString& text, const QKeySequence& shortcut, std::function<void()> run,
-                    Condition runs = {});
-  void AddSeparator();
-  const QList<QAction*>& Entries() const { return entries_; }
+ signals:
+  // "Czas gry" or "Najkrótsze słowo" changed: they are remembered, for the next game.
+  void GameOptionsChosen();
+  // "Zakończ grę" (Ctrl+E from any control).
+  void FinishGameAsked();
 
-  // The menu, at `where` on `place`; what the right click and the Menu key open.
-  void Open(QWidget* place, const QPoint& where);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* window_;
-  QList<QAction*> entries_;
-  QList<Condition> conditions_;
-};
+  void AddGameLengthEntries();
+  void AddShortestWordEntries();
+  void AddProperNamesEntry();
+  void AddFinishGameEntry(QWidget* window);
+  // Remembers the options as `change` leaves them, for the next game.
+  void ChooseOptions(const std::function<void(play::PlaySettings&)>& change);
+  // Sets the entries' marks and the clock's tooltip from what is remembered.
+  void ShowChosen();
 
-// "Gra o numerze…" (Ctrl+G), "Gra dnia" (Ctrl+D) and "Kopiuj numer planszy".
-struct BoardNumberCommands {
-  std::function<void()> askForNumber;
-  std::function<void()> dealDaily;
-  std::function<void()> copyNumber;
+  QMenu* menu_;
+  QWidget* clock_;
+  QList<QAction*> lengthEntries_;
+  QList<QAction*> shortestEntries_;
+  QAction* properNamesEntry_ = nullptr;
 };
-void AddBoardNumberEntries(GameMenu& menu, const BoardNumberCommands& commands);
-
-// "Historia gier…" (Ctrl+H) and "Kopiuj wynik" (of the last game played out here, once there
-// is one).
-struct HistoryCommands {
-  std::function<void()> showHistory;
-  std::function<void()> copyResult;
-  GameMenu::Condition resultToCopy;
-};
-void AddHistoryEntries(GameMenu& menu, const HistoryCommands& commands);
 
 }  // namespace wirdel::app

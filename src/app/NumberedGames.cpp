@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 #include "AccessibleNames.h"
@@ -21,8 +23,8 @@ namespace wirdel::app {
 namespace {
 
 const QString MenuHint = QStringLiteral(
-    "Menu gry: prawy przycisk myszy albo klawisz Menu (Ctrl+G gra o numerze, Ctrl+D gra dnia, "
-    "Ctrl+H historia gier)");
+    "Menu gry: prawy przycisk myszy, F10 albo klawisz Menu (Ctrl+G gra o numerze, Ctrl+D gra "
+    "dnia, Ctrl+H historia gier)");
 
 QString BoardName(const play::GameBegan& began) {
   QString name = QStringLiteral("Plansza nr %1").arg(began.boardNumber.value_or(0));
@@ -33,7 +35,7 @@ QString BoardName(const play::GameBegan& began) {
 }  // namespace
 
 NumberedGames::NumberedGames(QWidget* window, play::GameModel& model, const play::GameState& state,
-                             GameMenu& menu, const QList<QWidget*>& squares, ui::TPanel* clock,
+                             QMenu* menu, const QList<QWidget*>& squares, ui::TPanel* clock,
                              std::string historyPath)
     : QObject(window),
       window_(window),
@@ -44,14 +46,44 @@ NumberedGames::NumberedGames(QWidget* window, play::GameModel& model, const play
       asker_(AskForBoardNumber) {
   model.AddObserver(recorder_);
   model.AddObserver(*this);
-  const auto guarded = [this](void (NumberedGames::*command)()) {
-    return [this, command] { ui::RunGuarded([this, command] { (this->*command)(); }); };
-  };
-  AddBoardNumberEntries(menu, {guarded(&NumberedGames::AskForNumber),
-                               guarded(&NumberedGames::DealDaily), [this] { CopyNumber(); }});
-  AddHistoryEntries(menu, {guarded(&NumberedGames::ShowHistory), [this] { CopyResult(); },
-                           [this] { return recorder_.LastGame().has_value(); }});
+  menu->addSeparator();
+  AddBoardNumberEntries(menu);
+  menu->addSeparator();
+  AddHistoryEntries(menu);
   NameBoard(QString());
+}
+
+void NumberedGames::AddBoardNumberEntries(QMenu* menu) {
+  AddEntry(menu, QStringLiteral("Gra o numerze…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+           &NumberedGames::AskForNumber);
+  AddEntry(menu, QStringLiteral("Gra dnia"), QKeySequence(Qt::CTRL | Qt::Key_D),
+           &NumberedGames::DealDaily);
+  AddEntry(menu, QStringLiteral("Kopiuj numer planszy"), QKeySequence(),
+           &NumberedGames::CopyNumber);
+}
+
+void NumberedGames::AddHistoryEntries(QMenu* menu) {
+  AddEntry(menu, QStringLiteral("Historia gier…"), QKeySequence(Qt::CTRL | Qt::Key_H),
+           &NumberedGames::ShowHistory);
+  QAction* copyResult =
+      AddEntry(menu, QStringLiteral("Kopiuj wynik"), QKeySequence(), &NumberedGames::CopyResult);
+  // Only once a game has been played out here.
+  connect(menu, &QMenu::aboutToShow, this,
+          [this, copyResult] { copyResult->setEnabled(recorder_.LastGame().has_value()); });
+}
+
+QAction* NumberedGames::AddEntry(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                                 void (NumberedGames::*command)()) {
+  QAction* entry = menu->addAction(text);
+  if (!shortcut.isEmpty()) {
+    entry->setShortcut(shortcut);
+    window_->addAction(entry);
+  }
+  connect(entry, &QAction::triggered, this, [this, command] {
+    QTimer::singleShot(
+        0, this, [this, command] { ui::RunGuarded([this, command] { (this->*command)(); }); });
+  });
+  return entry;
 }
 
 void NumberedGames::AskForNumber() {
@@ -63,7 +95,7 @@ void NumberedGames::DealDaily() {
   model_.NewNumberedGame(game::DailyBoardNumber(game::LocalNow().date), true);
 }
 
-void NumberedGames::CopyNumber() const {
+void NumberedGames::CopyNumber() {
   if (const auto number = model_.BoardNumber())
     QGuiApplication::clipboard()->setText(QString::number(*number));
 }
@@ -81,7 +113,7 @@ void NumberedGames::ShowHistory() {
   dialog.exec();
 }
 
-void NumberedGames::CopyResult() const {
+void NumberedGames::CopyResult() {
   if (const auto& game = recorder_.LastGame())
     QGuiApplication::clipboard()->setText(ui::ToQString(play::ResultLine(*game)));
 }
@@ -95,7 +127,6 @@ void NumberedGames::OnGameBegan(const play::GameBegan& began) {
 void NumberedGames::NameBoard(const QString& board) {
   const QString tip = board.isEmpty() ? MenuHint : board + '\n' + MenuHint;
   for (QWidget* square : squares_) square->setToolTip(tip);
-  clock_->SetToolTipNote(tip);
   ui::SetAccessibleDescriptionIfChanged(clock_, board);
 }
 

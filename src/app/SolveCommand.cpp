@@ -36,15 +36,17 @@ bool Solve(const SolveRequest& request, std::ostream& out, std::ostream& err) {
   StatusLine status;
   dict::WordList dictionary;
   const dict::DictionaryLoadOutcome outcome =
-      dict::LoadDictionary(request.dictionaryPath, request.maxWordLength, status, dictionary)
+      dict::LoadDictionary(request.dictionaryPath, request.maxWordLength, status, dictionary,
+                           request.properNames)
           .outcome;
   if (outcome != dict::DictionaryLoadOutcome::Loaded) {
     Print(err, dict::LoadFailureMessage(outcome) + '\n');
     return false;
   }
 
-  const search::BoardSearchResult result =
+  search::BoardSearchResult result =
       search::SearchWords(request.letters, request.maxWordLength, dictionary, status);
+  search::LeaveOutShortWords(result, request.shortestWord);
   game::MemoryGrid table;
   game::WriteTableHeader(table);
   game::ResetTable(table);

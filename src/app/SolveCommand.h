@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BoardLetters.h"
+#include "ProperNames.h"
 
 namespace wirdel::app {
 
@@ -13,6 +14,8 @@ struct SolveRequest {
   game::BoardLetters letters;
   int maxWordLength;
   std::string dictionaryPath;  // in the file system's encoding
+  dict::ProperNames properNames;
+  int shortestWord;  // the computer lists no shorter word
 };
 
 // Prints, in UTF-8, one line per listed word (number, word, points, tab-separated), the total

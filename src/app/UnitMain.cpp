@@ -63,7 +63,8 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   wirdel::play::GameView& view = *this;
   Game = std::make_unique<wirdel::play::GameModel>(*this, view,
                                                    static_cast<std::uint32_t>(std::time(nullptr)));
-  CreateGameMenu();
+  GameMenuOptionsChosen();
+  CreateNumberedGames();
 
   if (const QScreen* desktop = screen()) {
     move(desktop->availableGeometry().center() - rect().center());
@@ -111,18 +112,18 @@ void TFormMain::CreateControls() {
   Keys = new BoardKeys(this, EditMaxWordLength, [this] { return Game->WordInProgress(); });
   // Last, as it watches the controls for dropped files.
   Choice = new wirdel::app::DictionaryChoice(this, ButtonSlownik);
+  QList<QWidget*> menuTargets{PanelTime};
+  for (auto& row : LabelLit) menuTargets.append(QList<QWidget*>(std::begin(row), std::end(row)));
+  Options = new wirdel::app::GameMenu(this, menuTargets, PanelTime);
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
 }
 
-void TFormMain::CreateGameMenu() {
+void TFormMain::CreateNumberedGames() {
   QList<QWidget*> squares;
   for (auto& row : LabelLit) squares.append(QList<QWidget*>(std::begin(row), std::end(row)));
-  QList<QWidget*> places = squares;
-  places << PanelTime;
-  Menu = new wirdel::app::GameMenu(this, places);
-  new wirdel::app::NumberedGames(this, *Game, *this, *Menu, squares, PanelTime,
+  new wirdel::app::NumberedGames(this, *Game, *this, Options->Menu(), squares, PanelTime,
                                  wirdel::app::HistoryFilePath());
 }
 
@@ -157,8 +158,14 @@ void TFormMain::WireEvents() {
   connect(Keys, &BoardKeys::Drop, this, guarded(&TFormMain::BoardKeyDrop));
   connect(Keys, &BoardKeys::Submit, this, guarded(&TFormMain::BoardKeySubmit));
   connect(Choice, &wirdel::app::DictionaryChoice::Chosen, this, [this](const QByteArray& path) {
-    RunGuarded([this, path] { Game->AskToLoadDictionary(path.toStdString()); });
+    RunGuarded([this, path] {
+      Game->AskToLoadDictionary(path.toStdString(), ProperNamesOf({path.toStdString()}));
+    });
   });
+  connect(Options, &wirdel::app::GameMenu::GameOptionsChosen, this,
+          guarded(&TFormMain::GameMenuOptionsChosen));
+  connect(Options, &wirdel::app::GameMenu::FinishGameAsked, this,
+          guarded(&TFormMain::GameMenuFinishGame));
   for (auto& row : LabelLit) {
     for (TLetterLabel* label : row) {
       connect(label, &TLetterLabel::Click, this,
@@ -181,6 +188,18 @@ void TFormMain::ButtonPauseClick() {
 
 void TFormMain::EditMaxWordLengthChange() {
   Game->SetMaxWordLength(ToCp1250(EditMaxWordLength->text()));
+  Options->ShowLengthNote(EditMaxWordLength, MaxWordLength);
+}
+
+void TFormMain::GameMenuOptionsChosen() {
+  wirdel::play::PlaySettings settings = Game->Settings();
+  wirdel::app::settings::ReadGameOptions(settings);
+  Game->SetSettings(settings);
+  Options->ShowLengthNote(EditMaxWordLength, MaxWordLength);
+}
+
+void TFormMain::GameMenuFinishGame() {
+  Game->FinishGame();
 }
 
 void TFormMain::LabelLitClick(QObject* Sender) {
@@ -192,7 +211,12 @@ void TFormMain::LabelLitClick(QObject* Sender) {
 }
 
 void TFormMain::ButtonSlownikClick() {
-  Game->LoadDictionary(wirdel::app::DictionaryFilePath());
+  const wirdel::app::DictionaryFile file = wirdel::app::FindDictionaryFile();
+  Game->LoadDictionary(file.path, ProperNamesOf(file));
+}
+
+ProperNames TFormMain::ProperNamesOf(const wirdel::app::DictionaryFile& file) const {
+  return wirdel::app::ProperNamesOf(file, wirdel::app::settings::LeavesOutProperNames());
 }
 
 void TFormMain::ButtonKomputerClick() {

@@ -16,6 +16,7 @@
 #include "BoardPathOverlay.h"
 #include "BoardSearchResult.h"
 #include "DictionaryChoice.h"
+#include "DictionaryLocation.h"
 #include "GameMenu.h"
 #include "GameModel.h"
 #include "TLetterLabel.h"
@@ -79,9 +80,13 @@ class TFormMain : public QWidget, public wirdel::play::GameState, private wirdel
   void CreateControls();
   void SetTabOrder();
   void WireEvents();
-  // The game's menu on the board and the clock, and the commands of numbered boards and the
-  // record of games in it.
-  void CreateGameMenu();
+  // Numbered boards and the record of games, in the game's menu.
+  void CreateNumberedGames();
+  // The game's menu: the options picked go to the model for the next game.
+  void GameMenuOptionsChosen();
+  void GameMenuFinishGame();
+  // How a list loads: without proper names, unless it is the folder's own or the player keeps them.
+  ProperNames ProperNamesOf(const wirdel::app::DictionaryFile& file) const;
 
   // The model's view.
   SquareView& Square(int row, int column) override;
@@ -112,7 +117,7 @@ class TFormMain : public QWidget, public wirdel::play::GameState, private wirdel
   TablePathView* TablePaths = nullptr;
   BoardKeys* Keys = nullptr;
   wirdel::app::DictionaryChoice* Choice = nullptr;
+  wirdel::app::GameMenu* Options = nullptr;
   // Where the focus was when long work began, to give it back when it ends.
   QPointer<QWidget> FocusBeforeWork;
-  wirdel::app::GameMenu* Menu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "CodePage1250.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -36,11 +37,9 @@ constexpr std::array<char16_t, 256> ToUnicode = {
     0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-}  // namespace
-
 // Upper-case form of every byte within the code page; bytes whose upper case
 // lies outside it (such as the German sharp s) stay as they are.
-const std::array<unsigned char, 256> UpperCase1250Table = {
+constexpr std::array<unsigned char, 256> UpperCase = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F,
     0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F,
     0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F,
@@ -58,6 +57,23 @@ const std::array<unsigned char, 256> UpperCase1250Table = {
     0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF,
     0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xF7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0xFF,
 };
+
+// A letter is lower case when upper-casing changes it, and upper case when it is another
+// letter's upper case.
+constexpr std::array<LetterCase, 256> MakeLetterCases() {
+  std::array<LetterCase, 256> cases{};
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    if (UpperCase[byte] == byte) continue;
+    cases[byte] = LetterCase::Lower;
+    cases[UpperCase[byte]] = LetterCase::Upper;
+  }
+  return cases;
+}
+
+}  // namespace
+
+const std::array<unsigned char, 256> UpperCase1250Table = UpperCase;
+const std::array<LetterCase, 256> LetterCase1250Table = MakeLetterCases();
 
 char16_t Cp1250ToUnicode(unsigned char byte) {
   return ToUnicode[byte];

@@ -21,6 +21,16 @@ extern const std::array<unsigned char, 256> UpperCase1250Table;
 inline unsigned char UpperCase1250(unsigned char byte) {
   return UpperCase1250Table[byte];
 }
+enum class LetterCase : unsigned char { NotALetter, Lower, Upper };
+
+// Whether a byte is a lower- or an upper-case letter; a letter with no other case (the sharp s)
+// counts as neither. Inline, as the loader asks it of every word it stores.
+extern const std::array<LetterCase, 256> LetterCase1250Table;
+
+inline LetterCase LetterCase1250(unsigned char byte) {
+  return LetterCase1250Table[byte];
+}
+
 // Writes the upper-case form of `text` at `to`, which has room for it and may be `text` itself.
 void CopyUpperCase1250(std::string_view text, char* to);
 

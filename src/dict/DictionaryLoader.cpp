@@ -5,6 +5,7 @@
 
 #include "LineDecoder.h"
 #include "ListLineReader.h"
+#include "ProperNames.h"
 
 namespace wirdel::dict {
 
@@ -64,12 +65,13 @@ DictionaryLoadResult Abandon(WordList& into, DictionaryLoadOutcome outcome, std:
 }  // namespace
 
 DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordLength,
-                                    LongWorkHost& host, WordList& into) {
+                                    LongWorkHost& host, WordList& into, ProperNames properNames) {
   into.Clear();
   ListLineReader file;
   if (!file.Open(path)) return {DictionaryLoadOutcome::CannotOpen, 0};
   ReadProgress progress(host, file.GetSize());
   LineDecoder decoder;
+  ProperNameSieve sieve(properNames);
   bool lastStored = false;
   for (;;) {
     // At a short maximum most lines of a real list are too long to store: after one that was not
@@ -90,13 +92,14 @@ DictionaryLoadResult LoadDictionary(const std::string& path, const int& maxWordL
     if (line.consumed <= 0) break;
     const std::optional<std::string_view> word =
         decoder.WordOf(line.text, file.Encoding(), maxWordLength);
-    if (word && !into.AddUpperCase(*word))
+    if (word && !sieve.ListFor(*word, into).AddUpperCase(*word))
       return Abandon(into, DictionaryLoadOutcome::TooLarge, progress.Lines());
     lastStored = word.has_value();
     if (progress.CountAndAskStop(1, line.consumed))
       return Abandon(into, DictionaryLoadOutcome::Stopped, progress.Lines());
   }
   const std::int64_t lines = progress.Lines();
+  if (!sieve.Finish(into)) return Abandon(into, DictionaryLoadOutcome::TooLarge, lines);
   if (ReportAndAskStop(host, "Trwa sortowanie s\xB3ownika")) {
     return Abandon(into, DictionaryLoadOutcome::Stopped, lines);
   }

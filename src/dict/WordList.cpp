@@ -103,6 +103,22 @@ std::optional<char*> WordList::Append(std::string_view word) {
   return reinterpret_cast<char*>(StoreWordLength(bytes_.Append(size), word.size()));
 }
 
+bool WordList::TakeOver(WordList& other) {
+  // The larger buffer stays where it is and the smaller one's bytes are copied to its end.
+  const bool keepOwn = bytes_.Size() >= other.bytes_.Size();
+  GrowingArray<unsigned char>& larger = keepOwn ? bytes_ : other.bytes_;
+  const GrowingArray<unsigned char>& smaller = keepOwn ? other.bytes_ : bytes_;
+  if (smaller.Size() > MaxBytes - larger.Size() || !larger.Reserve(smaller.Size())) return false;
+  std::copy_n(smaller.Data(), smaller.Size(), larger.Append(smaller.Size()));
+  if (!keepOwn) std::swap(bytes_, other.bytes_);
+  wordCount_ += other.wordCount_;
+  emptyCount_ += other.emptyCount_;
+  offsets_.Clear();
+  tree_.Clear();
+  other.Clear();
+  return true;
+}
+
 std::string_view WordList::operator[](std::size_t index) const {
   if (index < emptyCount_) return {};
   return NonEmpty(index - emptyCount_);

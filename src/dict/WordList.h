@@ -36,6 +36,9 @@ class WordList {
   // Appends the word upper-cased; false, with the list unchanged, when the list cannot hold it
   // (4 GiB of word bytes, or no memory left).
   bool AddUpperCase(std::string_view word);
+  // Adds every entry of `other` and empties it; the list is then unsorted. False, with both
+  // unchanged, when the list cannot hold them all.
+  bool TakeOver(WordList& other);
   // False, with the list left unsorted, when there is no memory for its index of entries.
   bool Sort();
 

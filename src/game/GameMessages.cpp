@@ -28,6 +28,10 @@ std::string WordAlreadyListedMessage(const std::string& word) {
          "cie.";
 }
 
+std::string WordTooShortMessage(const std::string& word) {
+  return "S\xB3owo " + Quoted(word) + " jest za kr\xF3tkie.";
+}
+
 std::string WordCheckedMessage(const std::string& word, bool found) {
   return found ? WordFoundMessage(word, static_cast<int>(word.size())) : WordNotFoundMessage(word);
 }

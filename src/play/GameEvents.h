@@ -28,13 +28,17 @@ struct WordScored {
   bool byComputer = false;  // listed by "Komputer" rather than submitted by the player
 };
 
-// Only a game that ran out of time ends; one abandoned for a new game or a closed window does not.
+// Only a game that ran out of time or was ended ("Zakończ grę") ends; one abandoned for a new game
+// or a closed window does not.
 struct GameEnded {
   game::BoardLetters letters;
   int maxWordLength = 0;  // the box's value when the game ended
   std::vector<ScoredRow> rows;
   int totalScore = 0;
-  int secondsPlayed = 0;  // clock ticks that counted a second down
+  int secondsPlayed = 0;         // clock ticks that counted a second of the game
+  std::optional<int> timeLimit;  // the game's length in seconds; none without a limit
+  int shortestWord = 1;
+  bool properNamesKept = true;  // the list in use was loaded with them
   game::BoardNumber boardNumber = 0;
   bool daily = false;
 };

@@ -8,6 +8,7 @@
 #include "IntegerText.h"
 #include "LetterPool.h"
 #include "SearchListing.h"
+#include "ShortestWord.h"
 #include "WordPoints.h"
 #include "WordSearch.h"
 #include "WordTable.h"
@@ -41,8 +42,14 @@ GameModel::GameModel(GameState& state, GameView& view, std::uint32_t seed)
   game::ApplyLetterColors(state_.Board);
   view_.SetClockRunning(false);
   game::ShowPattern(state_.Board, game::StartPattern);
-  view_.ShowClock(game::ClockText(settings_.gameSeconds));
+  // The clock the game has always started with, whatever the next game's length.
+  view_.ShowClock(game::ClockText(DefaultGameSeconds));
   view_.SetPathsHidden(true);
+}
+
+void GameModel::SetSettings(const PlaySettings& settings) {
+  settings_ = settings;
+  if (!anyGameBegun_) inPlay_ = settings;
 }
 
 void GameModel::AddObserver(GameObserver& observer) {
@@ -75,7 +82,9 @@ void GameModel::Deal(game::LcgRandom& random, game::BoardNumber number, bool dai
   view_.ClearRowPaths();
   view_.SetPathsHidden(false);
   state_.TotalScore = 0;
-  state_.SecondsLeft = settings_.gameSeconds;
+  inPlay_ = settings_;
+  // Without a limit no seconds are left, and the clock shows those played.
+  state_.SecondsLeft = inPlay_.gameSeconds.value_or(0);
   view_.ShowClock(game::ClockText(state_.SecondsLeft));
   view_.SetClockRunning(true);
   phase_ = Phase::Running;
@@ -87,13 +96,26 @@ void GameModel::Deal(game::LcgRandom& random, game::BoardNumber number, bool dai
 }
 
 void GameModel::Tick() {
-  if (state_.SecondsLeft <= 0) {
+  const bool timed = inPlay_.gameSeconds.has_value();
+  // Also the tick of the second "Pauza" gives a clock that was stopped: before the first game, or
+  // after any end, which then leaves the clock as it was.
+  if (!gameUnderway_ || (timed && state_.SecondsLeft <= 0)) {
     EndGame();
     return;
   }
-  --state_.SecondsLeft;
   ++secondsPlayed_;
-  view_.ShowClock(game::ClockText(state_.SecondsLeft));
+  if (timed) --state_.SecondsLeft;
+  view_.ShowClock(game::ClockText(timed ? state_.SecondsLeft : secondsPlayed_));
+}
+
+void GameModel::FinishGame() {
+  if (!gameUnderway_) return;
+  // A game that ends shows its board, as one that ran out of time does.
+  if (phase_ == Phase::Paused) {
+    game::ShowPattern(state_.Board, "");
+    view_.SetPathsHidden(false);
+  }
+  EndGame();
 }
 
 void GameModel::EndGame() {
@@ -101,8 +123,16 @@ void GameModel::EndGame() {
   phase_ = anyGameBegun_ ? Phase::Over : Phase::NoGameYet;
   if (!gameUnderway_) return;
   gameUnderway_ = false;
-  const GameEnded ended{Letters(),      state_.MaxWordLength,     rows_, state_.TotalScore,
-                        secondsPlayed_, boardNumber_.value_or(0), daily_};
+  const GameEnded ended{Letters(),
+                        state_.MaxWordLength,
+                        rows_,
+                        state_.TotalScore,
+                        secondsPlayed_,
+                        inPlay_.gameSeconds,
+                        inPlay_.shortestWord,
+                        loadedProperNames_ == dict::ProperNames::Kept,
+                        boardNumber_.value_or(0),
+                        daily_};
   for (GameObserver* observer : observers_) observer->OnGameEnded(ended);
 }
 
@@ -149,7 +179,9 @@ void GameModel::SubmitWord() {
   const game::SquarePath path = word_.Shown();
   if (!word.empty()) {
     WhitenBoard();
-    if (Listed(word)) {
+    if (game::IsTooShort(word, inPlay_.shortestWord)) {
+      view_.ShowStatus(game::WordTooShortMessage(word));
+    } else if (Listed(word)) {
       view_.ShowStatus(game::WordAlreadyListedMessage(word));
     } else {
       game::StringGrid& table = view_.Table();
@@ -232,17 +264,18 @@ void GameModel::ShowWordInProgress(const game::SquarePath& shownBefore) {
   view_.ShowWord(state_.CurrentWord);
 }
 
-void GameModel::LoadDictionary(const std::string& path) {
+void GameModel::LoadDictionary(const std::string& path, dict::ProperNames properNames) {
   if (runningWork_ != LongWork::None) return;
   const LongWorkScope scope(*this, LongWork::Loading);
   // Lookups keep using the old words until the new list is complete and sorted.
   auto loaded = std::make_unique<dict::WordList>();
   WorkHost host(view_, stopLongWork_, LoadPumpInterval);
   const dict::DictionaryLoadOutcome outcome =
-      dict::LoadDictionary(path, state_.MaxWordLength, host, *loaded).outcome;
+      dict::LoadDictionary(path, state_.MaxWordLength, host, *loaded, properNames).outcome;
   if (outcome == dict::DictionaryLoadOutcome::Loaded) {
     state_.Dictionary = std::move(loaded);
     dictionaryPath_ = path;
+    loadedProperNames_ = properNames;
   } else if (outcome != dict::DictionaryLoadOutcome::Stopped) {
     if (state_.Dictionary) state_.Dictionary->Clear();
     dictionaryPath_.clear();
@@ -250,8 +283,8 @@ void GameModel::LoadDictionary(const std::string& path) {
   }
 }
 
-void GameModel::AskToLoadDictionary(const std::string& path) {
-  view_.RunLater([this, path] { LoadDictionary(path); });
+void GameModel::AskToLoadDictionary(const std::string& path, dict::ProperNames properNames) {
+  view_.RunLater([this, path, properNames] { LoadDictionary(path, properNames); });
 }
 
 void GameModel::SearchWords() {
@@ -260,8 +293,9 @@ void GameModel::SearchWords() {
   WhitenBoard();
   WorkHost host(view_, stopLongWork_, settings_.searchPumpInterval);
   // The search keeps the letters and the length it started with.
-  const search::BoardSearchResult result =
+  search::BoardSearchResult result =
       search::SearchWords(Letters(), state_.MaxWordLength, *state_.Dictionary, host);
+  search::LeaveOutShortWords(result, inPlay_.shortestWord);
   state_.ProgressBase = result.progress.base;
   state_.ProgressStep = result.progress.step;
   if (result.stopped) return;

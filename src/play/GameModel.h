@@ -15,6 +15,7 @@
 #include "GameView.h"
 #include "LcgRandom.h"
 #include "PlaySettings.h"
+#include "ProperNames.h"
 #include "ScoredRow.h"
 #include "SquareSet.h"
 #include "TypedWord.h"
@@ -25,7 +26,7 @@ enum class Phase {
   NoGameYet,
   Running,  // the clock runs and clicks count; also the brief run "Pauza" gives a stopped clock
   Paused,
-  Over,  // the tick after 0:00 stopped the clock
+  Over,  // the tick after 0:00 stopped the clock, or "Zakończ grę" ended the game
 };
 
 enum class ClickOutcome { Extended, Submitted, Ignored };
@@ -42,15 +43,19 @@ class GameModel {
   // Not owned; it must outlive the model or never hear from it again.
   void AddObserver(GameObserver& observer);
   const PlaySettings& Settings() const { return settings_; }
-  void SetSettings(const PlaySettings& settings) { settings_ = settings; }
+  // Taken by the next game; before the first game also by what runs until then.
+  void SetSettings(const PlaySettings& settings);
 
   // "Nowa gra": a new board and a full clock, at any moment; stops a running search.
   void NewGame();
   // Board `number` dealt as "Nowa gra" deals, from a generator of its own, so the boards
   // "Nowa gra" deals afterwards stay as they would have been. `daily`: the board of the day.
   void NewNumberedGame(game::BoardNumber number, bool daily);
-  // The clock's second: counts down, and the tick after 0:00 stops the clock and ends the game.
+  // The clock's second: counts down, and the tick after 0:00 stops the clock and ends the game;
+  // without a limit it counts the time played up. Once the game is over, it stops the clock.
   void Tick();
+  // "Zakończ grę": ends the game under way, running or paused, as the tick after 0:00 ends it.
+  void FinishGame();
   // "Pauza": stops the clock and hides the letters, or runs it again and shows them.
   void Pause();
   // The length box's text (Windows-1250); text that is no number means 7.
@@ -64,11 +69,14 @@ class GameModel {
   void DropWord();
   void SubmitKey();
 
-  // "Słownik" and a list the player chose: loads the list at `path` (the file system's bytes).
-  void LoadDictionary(const std::string& path);
+  // "Słownik" and a list the player chose: loads the list at `path` (the file system's bytes),
+  // its proper names kept or left out.
+  void LoadDictionary(const std::string& path,
+                      dict::ProperNames properNames = dict::ProperNames::Kept);
   // The same, asked for from a menu, a dialog or a drop: it starts once that event is handled,
   // never inside it (a pump inside a menu's own handling could delete the menu).
-  void AskToLoadDictionary(const std::string& path);
+  void AskToLoadDictionary(const std::string& path,
+                           dict::ProperNames properNames = dict::ProperNames::Kept);
   // "Komputer": lists every dictionary word the board holds up to the maximum length.
   void SearchWords();
   // The window asks to close: true when it may close now (the lists are released); false while
@@ -79,6 +87,8 @@ class GameModel {
   bool ClockRunning() const { return phase_ == Phase::Running; }
   bool LongWorkRunning() const { return runningWork_ != LongWork::None; }
   bool WordInProgress() const { return !state_.CurrentWord.empty(); }
+  // The length and shortest word of the game in play (or of the last one, once it is over).
+  const PlaySettings& RulesInPlay() const { return inPlay_; }
   // The word table's rows, player's and computer's, in the table's order.
   const std::vector<ScoredRow>& Rows() const { return rows_; }
   // The number of the board dealt last, if any.
@@ -117,6 +127,9 @@ class GameModel {
   GameState& state_;
   GameView& view_;
   PlaySettings settings_;
+  PlaySettings inPlay_;
+  // How the list in use was loaded.
+  dict::ProperNames loadedProperNames_ = dict::ProperNames::Kept;
   std::vector<GameObserver*> observers_;
   game::LcgRandom random_;
   Phase phase_ = Phase::NoGameYet;

@@ -1,6 +1,7 @@
 #include "SearchListing.h"
 
 #include "GameMessages.h"
+#include "ShortestWord.h"
 #include "WordPoints.h"
 #include "WordTable.h"
 
@@ -11,6 +12,14 @@ std::string ListFoundWord(const std::string& word, game::StringGrid& table, int&
   totalScore += points;
   game::FinishScoredRow(table, game::BeginScoredRow(table, word), points, totalScore);
   return game::WordFoundMessage(word, points);
+}
+
+void LeaveOutShortWords(BoardSearchResult& result, int shortestWord) {
+  std::erase_if(result.listed, [shortestWord](const ListedWord& word) {
+    return game::IsTooShort(word.text, shortestWord);
+  });
+  if (result.lastCandidate && game::IsTooShort(*result.lastCandidate, shortestWord))
+    result.lastCandidate.reset();
 }
 
 std::optional<std::string> ClosingSearchStatus(const BoardSearchResult& result) {

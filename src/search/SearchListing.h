@@ -17,6 +17,11 @@ namespace wirdel::search {
 // points, and the total grown by as much. Returns the status text that announces it.
 std::string ListFoundWord(const std::string& word, game::StringGrid& table, int& totalScore);
 
+// Leaves out of a finished search the words shorter than the shortest word, and the last
+// candidate too when it is one: a text that short is no candidate, so its message would tell of a
+// word that cannot count. The status line then keeps what the listing showed last.
+void LeaveOutShortWords(BoardSearchResult& result, int shortestWord);
+
 // The status text a finished search ends with: the last candidate's dictionary message. None
 // on a board with no chain that long, where the last progress text stays.
 std::optional<std::string> ClosingSearchStatus(const BoardSearchResult& result);

@@ -52,8 +52,9 @@ void TPanel::ShowCaption(const QString& caption) {
   // QLabel would announce every text itself while the widget has no accessible
   // name: the name set below (the last caption announced) keeps it quiet.
   setText(caption);
-  // A long message may not fit the panel; the whole of it is a hover away.
-  setToolTip(toolTipNote_.isEmpty() ? caption : caption + '\n' + toolTipNote_);
+  // A long message may not fit the panel; the whole of it is a hover away. A clock always fits,
+  // and its tooltip tells what it is set to.
+  if (!isClock_) setToolTip(caption);
   emit CaptionChanged(caption);
 }
 
@@ -66,11 +67,6 @@ void TPanel::AnnounceCaption() {
 void TPanel::ReadCaptionAsValueOf(const QString& name) {
   isClock_ = true;
   setAccessibleName(name);
-}
-
-void TPanel::SetToolTipNote(const QString& note) {
-  toolTipNote_ = note;
-  setToolTip(note.isEmpty() ? text() : text() + '\n' + note);
 }
 
 QString TPanel::SpokenName() const {

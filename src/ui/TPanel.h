@@ -24,8 +24,6 @@ class TPanel : public QLabel {
   // From now on a screen reader reads the panel as `name`, with the caption
   // as its value, and is told of no change: a clock, which changes every second.
   void ReadCaptionAsValueOf(const QString& name);
-  // A line the tooltip shows below the caption, from now on.
-  void SetToolTipNote(const QString& note);
 
   // A screen reader's name and value for the panel: the caption is the name,
   // or, for a clock, the value.
@@ -46,7 +44,6 @@ class TPanel : public QLabel {
   QRect CaptionArea() const;
 
   bool isClock_ = false;
-  QString toolTipNote_;
 };
 
 }  // namespace wirdel::ui

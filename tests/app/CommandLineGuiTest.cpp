@@ -189,6 +189,9 @@ TEST_F(CommandLineGuiTest, WrongArgumentsAndMissingDictionariesHaveTheirOwnExitC
       {{"--solve", Alphabet, "--max", "5 "}, ExitWrongArguments, "not a whole number"},
       {{"--solve", Alphabet, "--max", ""}, ExitWrongArguments, "not a whole number"},
       {{"--solve", Alphabet, "--max", "2147483648"}, ExitWrongArguments, "not a whole number"},
+      {{"--solve", Alphabet, "--shortest", "0"}, ExitWrongArguments, "--shortest \"0\""},
+      {{"--solve", Alphabet, "--shortest", "-2"}, ExitWrongArguments, "1 or more"},
+      {{"--solve", Alphabet, "--shortest", "trzy"}, ExitWrongArguments, "1 or more"},
       {{"--solve"}, ExitWrongArguments, "Missing value"},
       {{"--solve", "ABCDE FGHIJ", "KLMNO"}, ExitWrongArguments, "unexpected \"KLMNO\""},
       {{"--max", "5"}, ExitWrongArguments, "--solve"},
@@ -272,6 +275,66 @@ TEST_F(CommandLineGuiTest, BadBoardNumbersAndDatesAreWrongArguments) {
     EXPECT_EQ(run.exitCode, ExitWrongArguments) << name;
     EXPECT_NE(run.err.find(err), std::string::npos) << name << ": " << run.err;
     EXPECT_EQ(run.out, "") << name;
+  }
+}
+
+// The folder's own list keeps its proper names, as "Słownik" keeps them; the same file given with
+// --dictionary, and the system's list, leave them out unless --keep-proper-names is given.
+TEST_F(CommandLineGuiTest, SolveLeavesProperNamesOutOfListsButTheFoldersOwn) {
+  const std::string withNames = "1\tABC\t3\n2\tBCD\t3\n3\tCDE\t3\n";
+  const std::string withoutNames = "1\tABC\t3\n2\tCDE\t3\n";
+  const std::string list = "abc\nBcd\ncde\n";
+  const QString local = QString::fromStdString(folder.Write("slowa-win.txt", list).string());
+  const DataFolder data;
+  data.Write("dict/polish", list);
+  const struct {
+    QStringList arguments;
+    bool inTheFolder;
+    std::string listed;
+  } cases[] = {
+      {{}, true, withNames},
+      {{"--keep-proper-names"}, true, withNames},
+      {{"--dictionary", local}, true, withoutNames},
+      {{"--dictionary", local, "--keep-proper-names"}, true, withNames},
+      {{}, false, withoutNames},
+      {{"--keep-proper-names"}, false, withNames},
+  };
+  for (const auto& [arguments, inTheFolder, listed] : cases) {
+    const std::string name = arguments.join(' ').toStdString() + (inTheFolder ? "" : " (system)");
+    if (!inTheFolder) std::filesystem::remove(folder.Path() / "slowa-win.txt");
+    const CommandLineRun run =
+        RunWirdel(QStringList{"--solve", Alphabet, "--max", "3"} + arguments);
+    EXPECT_EQ(run.exitCode, ExitDone) << name;
+    EXPECT_EQ(run.out.substr(0, listed.size()), listed) << name;
+    EXPECT_EQ(run.out.substr(listed.size(), 1), "S") << name << " lists more";
+  }
+}
+
+// The computer lists no word shorter than --shortest. A last candidate that short is no candidate
+// and does not end the listing, so the status keeps what came before it: here the load's summary.
+TEST_F(CommandLineGuiTest, SolveListsOnlyWordsOfTheShortestLengthOrMore) {
+  folder.Write("slowa-win.txt", "a\nab\nabc\nabcd\nbcd\n");
+  const std::string total = "Suma punkt\u00f3w:\t";
+  const struct {
+    const char* max;
+    const char* shortest;
+    std::string out;
+  } cases[] = {
+      {"1", "1", "1\tA\t1\n" + total + "1\nS\u0142owa \"Y\" nie ma w s\u0142owniku.\n"},
+      {"1", "2", total + "0\nWczytano 5 slow (z tego zapisano 1)\n"},
+      {"2", "2", "1\tAB\t2\n" + total + "2\nS\u0142owa \"YX\" nie ma w s\u0142owniku.\n"},
+      {"5", "1",
+       "1\tABCD\t4\n2\tABC\t3\n3\tBCD\t3\n" + total +
+           "10\nS\u0142owa \"YXWVU\" nie ma w s\u0142owniku.\n"},
+      {"5", "4", "1\tABCD\t4\n" + total + "4\nS\u0142owa \"YXWVU\" nie ma w s\u0142owniku.\n"},
+      // Longer than the maximum: nothing to find, and the last progress text stays.
+      {"4", "5", total + "0\nWyszukiwanie s\u0142\u00f3w: 100.44%\n"},
+  };
+  for (const auto& [max, shortest, out] : cases) {
+    const CommandLineRun run =
+        RunWirdel({"--solve", Alphabet, "--max", max, "--shortest", shortest});
+    EXPECT_EQ(run.exitCode, ExitDone);
+    EXPECT_EQ(run.out, out) << max << " " << shortest;
   }
 }
 

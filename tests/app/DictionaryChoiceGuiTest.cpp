@@ -46,7 +46,10 @@ class DictionaryChoiceGuiTest : public WindowFixture {
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
-  ~DictionaryChoiceGuiTest() override { settings::ForgetDictionary(); }
+  ~DictionaryChoiceGuiTest() override {
+    settings::ForgetDictionary();
+    settings::RememberLeavesOutProperNames(true);
+  }
 
   // The file dialog, answered at once with `answer` (the window's own chooser is replaced).
   void UseChooser() {
@@ -328,4 +331,58 @@ TEST_F(DictionaryChoiceGuiTest, SlownikLooksForTheChosenThenTheInstalledThenTheS
   std::filesystem::remove(system);
   Press("ButtonSlownik");
   EXPECT_EQ(answerer.texts, QStringList{CannotOpen});
+}
+
+// "Bez nazw własnych": the folder's own list always loads whole, as it always has; the same file
+// chosen or dropped, and the system's list, leave the names of a mostly lower-case list out,
+// unless the player keeps them.
+TEST_F(DictionaryChoiceGuiTest, OnlyTheFoldersOwnListKeepsItsProperNamesByDefault) {
+  const std::string words =
+      "kot\n\xA3\xF3"
+      "d\x9F\npies\n";  // Łódź among them
+  const QString whole = QStringLiteral("Wczytano 3 slow (z tego zapisano 3)");
+  const QString withoutNames = QStringLiteral("Wczytano 3 slow (z tego zapisano 2)");
+  const std::filesystem::path local = folder.Write("slowa-win.txt", words);
+  DataFolder data;
+  data.Write("dict/polish", words);
+  const struct {
+    const char* how;
+    std::function<void()> load;
+    QString withTheOptionOn;
+  } loads[] = {
+      {"plain click", [&] { Press("ButtonSlownik"); }, whole},
+      {"chosen with Ctrl+O",
+       [&] {
+         answer = local;
+         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+         QCoreApplication::processEvents();  // the load starts once the key is handled
+       },
+       withoutNames},
+      {"dropped",
+       [&] {
+         DragAndDrop(form.get(), {UrlOf(local)});
+         QCoreApplication::processEvents();
+       },
+       withoutNames},
+      {"system's list",
+       [&] {
+         std::filesystem::rename(local, lists.Path() / "away.txt");
+         settings::ForgetDictionary();
+         Press("ButtonSlownik");
+         std::filesystem::rename(lists.Path() / "away.txt", local);
+       },
+       withoutNames},
+  };
+  for (const bool leaveOut : {true, false}) {
+    settings::RememberLeavesOutProperNames(leaveOut);
+    for (const auto& [how, load, withTheOptionOn] : loads) {
+      SCOPED_TRACE(std::string(how) + (leaveOut ? ", option on" : ", option off"));
+      load();
+      EXPECT_EQ(Status(), leaveOut ? withTheOptionOn : whole);
+      EXPECT_EQ(form->Dictionary->Contains("\xA3\xD3"
+                                           "D\x8F"),
+                !leaveOut || withTheOptionOn == whole);
+    }
+  }
+  EXPECT_TRUE(answerer.texts.isEmpty());
 }

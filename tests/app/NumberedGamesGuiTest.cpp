@@ -3,6 +3,7 @@
 // history file and the history window, and a history that cannot be written.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -68,6 +69,13 @@ class NumberedGamesGuiTest : public WindowFixture {
     QTest::keyClick(form.get(), keys.key(), keys.keyboardModifiers());
     QCoreApplication::processEvents();
   }
+  // An entry of the game's menu, chosen, and the turn of the event loop that runs it.
+  void Choose(const QString& text) {
+    for (QAction* entry : Find<QMenu>("GameMenu")->actions()) {
+      if (entry->text() == text) entry->trigger();
+    }
+    QCoreApplication::processEvents();
+  }
   void PlayOut() {
     for (int tick = 0; tick <= 300; ++tick) Tick();
   }
@@ -83,19 +91,21 @@ class NumberedGamesGuiTest : public WindowFixture {
 
 TEST_F(NumberedGamesGuiTest, TheMenuOfTheBoardAndTheClockNamesItsEntriesAndShortcuts) {
   for (QWidget* place : {static_cast<QWidget*>(Square(2, 3)), Find<QWidget>("PanelTime")}) {
-    emit place->customContextMenuRequested(QPoint(4, 4));
-    auto* menu = form->findChild<QMenu*>("GameMenu");
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              place->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(place, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QStringList entries;
     for (const QAction* entry : menu->actions())
       entries << entry->text() + ' ' + entry->shortcut().toString();
-    EXPECT_EQ(entries,
-              (QStringList{"Gra o numerze… Ctrl+G", "Gra dnia Ctrl+D", "Kopiuj numer planszy ",
-                           "Historia gier… Ctrl+H", "Kopiuj wynik "}));
+    const QStringList ours = {"Gra o numerze… Ctrl+G", "Gra dnia Ctrl+D",
+                              "Kopiuj numer planszy ", " ",
+                              "Historia gier… Ctrl+H", "Kopiuj wynik "};
+    EXPECT_EQ(entries.mid(entries.size() - ours.size()), ours);
     // Nothing played out yet: no result to copy.
     EXPECT_FALSE(menu->actions().last()->isEnabled());
     menu->close();
-    QCoreApplication::processEvents();
   }
   EXPECT_TRUE(Square(0, 0)->toolTip().contains("Ctrl+G gra o numerze"));
 }
@@ -107,14 +117,10 @@ TEST_F(NumberedGamesGuiTest, GraDniaDealsTheBoardOfTheLocalDateAndNamesIt) {
   EXPECT_EQ(Captions(), BoardCaptions(today));
   EXPECT_EQ(Clock(), "5:00");
   const QString name = QStringLiteral("Plansza nr %1 (gra dnia)").arg(today);
-  EXPECT_TRUE(Find<QWidget>("PanelTime")->toolTip().contains(name));
   EXPECT_TRUE(Square(4, 4)->toolTip().startsWith(name));
   EXPECT_EQ(Find<QWidget>("PanelTime")->accessibleDescription(), name);
 
-  for (QAction* entry : form->actions()) {
-    if (entry->text() == "Kopiuj numer planszy") entry->trigger();
-  }
-  QCoreApplication::processEvents();
+  Choose("Kopiuj numer planszy");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::number(today));
 }
 
@@ -174,10 +180,7 @@ TEST_F(NumberedGamesGuiTest, APlayedOutGameIsRecordedAndItsResultCopied) {
   EXPECT_TRUE(games[0].possible.has_value());
   EXPECT_EQ(games[0].dictionary->file, "slowa-win.txt");
 
-  for (QAction* entry : form->actions()) {
-    if (entry->text() == "Kopiuj wynik") entry->trigger();
-  }
-  QCoreApplication::processEvents();
+  Choose("Kopiuj wynik");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), ui::ToQString(play::ResultLine(games[0])));
 }
 

@@ -87,3 +87,20 @@ TEST(CodePage1250, UpperCasesTextsAsEachOfTheirBytes) {
     }
   }
 }
+
+// A byte is a lower-case letter when it has an upper case in the code page, and upper case when
+// it has a lower case there: Unicode's case mapping decides, through glibc.
+TEST(CodePage1250, LetterCaseMatchesUnicodesCaseMapping) {
+  ASSERT_TRUE(SetUnicodeCaseLocale());
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::u16string wide = SystemToUtf16(std::string(1, static_cast<char>(byte)));
+    LetterCase expected = LetterCase::NotALetter;
+    if (wide.size() == 1) {
+      const auto upper = static_cast<char16_t>(std::towupper(wide[0]));
+      const auto lower = static_cast<char16_t>(std::towlower(wide[0]));
+      if (upper != wide[0] && UnicodeToCp1250(upper)) expected = LetterCase::Lower;
+      if (lower != wide[0] && UnicodeToCp1250(lower)) expected = LetterCase::Upper;
+    }
+    EXPECT_EQ(LetterCase1250(static_cast<unsigned char>(byte)), expected) << byte;
+  }
+}

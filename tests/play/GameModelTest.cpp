@@ -317,6 +317,188 @@ TEST_F(GameModelTest, TheLengthBoxReadsTextThatIsNoNumberAsSeven) {
   }
 }
 
+// "Czas gry", "Zakończ grę" and "Najkrótsze słowo": options taken by the next game.
+class GameOptionsTest : public GameModelTest {
+ protected:
+  void ChooseForTheNextGame(std::optional<int> gameSeconds, int shortestWord = 1) {
+    PlaySettings settings = model.Settings();
+    settings.gameSeconds = gameSeconds;
+    settings.shortestWord = shortestWord;
+    model.SetSettings(settings);
+  }
+  void Ticks(int count) {
+    for (int tick = 0; tick < count; ++tick) model.Tick();
+  }
+  // "Pauza" after the end runs the clock for one tick, which finds the game over and leaves the
+  // clock as it was; the game ends no second time.
+  void ExpectPauseLeavesTheGameOver() {
+    const std::string clock = view.clock;
+    const std::size_t ends = recorder.ended.size();
+    model.Pause();
+    EXPECT_TRUE(view.clockRunning);
+    model.Tick();
+    EXPECT_FALSE(view.clockRunning);
+    EXPECT_EQ(model.CurrentPhase(), Phase::Over);
+    EXPECT_EQ(view.clock, clock);
+    EXPECT_EQ(recorder.ended.size(), ends);
+  }
+};
+
+TEST_F(GameOptionsTest, EachLengthRunsToZeroAndTheTickAfterEndsIt) {
+  const struct {
+    int seconds;
+    const char* full;
+  } lengths[] = {{180, "3:00"}, {300, "5:00"}, {600, "10:00"}};
+  for (const auto& [seconds, full] : lengths) {
+    SCOPED_TRACE(full);
+    ChooseForTheNextGame(seconds);
+    Start();
+    EXPECT_EQ(view.clock, full);
+    Ticks(seconds);
+    EXPECT_EQ(view.clock, "0:00");
+    EXPECT_EQ(model.CurrentPhase(), Phase::Running);
+    model.Tick();
+    EXPECT_EQ(model.CurrentPhase(), Phase::Over);
+    ASSERT_FALSE(recorder.ended.empty());
+    EXPECT_EQ(recorder.ended.back().secondsPlayed, seconds);
+    EXPECT_EQ(recorder.ended.back().timeLimit, seconds);
+    ExpectPauseLeavesTheGameOver();
+  }
+  EXPECT_EQ(recorder.ended.size(), 3u);
+}
+
+TEST_F(GameOptionsTest, WithoutALimitTheClockCountsUpUntilZakonczGre) {
+  ChooseForTheNextGame(std::nullopt);
+  Start();
+  EXPECT_EQ(view.clock, "0:00");
+  EXPECT_EQ(state.SecondsLeft, 0);
+  Ticks(3601);
+  EXPECT_EQ(view.clock, "60:01");
+  EXPECT_EQ(model.CurrentPhase(), Phase::Running);
+  EXPECT_TRUE(recorder.ended.empty());
+  model.FinishGame();
+  EXPECT_EQ(model.CurrentPhase(), Phase::Over);
+  ASSERT_EQ(recorder.ended.size(), 1u);
+  EXPECT_EQ(recorder.ended[0].secondsPlayed, 3601);
+  EXPECT_EQ(recorder.ended[0].timeLimit, std::nullopt);
+  ExpectPauseLeavesTheGameOver();
+}
+
+// Running or paused, timed or not: the game ends at once, its clock stops where it stood, the
+// board shows its letters and takes no clicks; pause works in every mode while the game runs.
+TEST_F(GameOptionsTest, ZakonczGreEndsAGameRunningOrPausedInEveryMode) {
+  SetDictionary({"KOT"});
+  for (const std::optional<int> seconds : {std::optional<int>(180), std::optional<int>(300),
+                                           std::optional<int>(600), std::optional<int>()}) {
+    for (const bool paused : {false, true}) {
+      SCOPED_TRACE(std::to_string(seconds.value_or(0)) + (paused ? " paused" : " running"));
+      ChooseForTheNextGame(seconds);
+      Start();
+      Ticks(5);
+      const std::string clock = view.clock;
+      Play({0, 1});
+      if (paused) {
+        model.Pause();
+        EXPECT_EQ(model.CurrentPhase(), Phase::Paused);
+        EXPECT_FALSE(view.clockRunning);
+      }
+      const std::size_t ends = recorder.ended.size();
+      model.FinishGame();
+      EXPECT_EQ(model.CurrentPhase(), Phase::Over);
+      EXPECT_FALSE(view.clockRunning);
+      EXPECT_EQ(view.clock, clock);
+      EXPECT_EQ(recorder.ended.size(), ends + 1);
+      EXPECT_EQ(recorder.ended.back().secondsPlayed, 5);
+      EXPECT_FALSE(view.pathsHidden);
+      EXPECT_EQ(view.squares[0].caption, "K");
+      EXPECT_EQ(model.Click(0, 2), ClickOutcome::Ignored);
+      EXPECT_EQ(state.CurrentWord, "KO");  // left unsubmitted, as at 0:00
+      model.FinishGame();                  // over already: nothing more
+      EXPECT_EQ(recorder.ended.size(), ends + 1);
+      ExpectPauseLeavesTheGameOver();
+    }
+  }
+  // Before the first game there is nothing to end.
+  GameState fresh;
+  FakeGameView freshView;
+  GameModel before(fresh, freshView, 1);
+  Recorder none;
+  before.AddObserver(none);
+  before.FinishGame();
+  EXPECT_EQ(before.CurrentPhase(), Phase::NoGameYet);
+  EXPECT_TRUE(none.ended.empty());
+}
+
+TEST_F(GameOptionsTest, AShorterWordIsRefusedClearedAndNotListed) {
+  SetDictionary({"K", "KO", "KOT"});
+  const struct {
+    int shortest;
+    std::vector<int> clicks;  // ending with the click that submits
+    std::string status;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {1, {0, 0}, "S\xB3owo \"K\" otrzymuje 1 punkty", {"K"}},
+      {2, {0, 0}, "S\xB3owo \"K\" jest za kr\xF3tkie.", {}},
+      {3, {0, 1, 1}, "S\xB3owo \"KO\" jest za kr\xF3tkie.", {}},
+      {3, {0, 1, 2, 2}, "S\xB3owo \"KOT\" otrzymuje 3 punkty", {"KOT"}},
+      {4, {0, 1, 2, 0}, "S\xB3owo \"KOT\" jest za kr\xF3tkie.", {}},
+  };
+  for (const auto& [shortest, clicks, status, listed] : cases) {
+    SCOPED_TRACE(status);
+    ChooseForTheNextGame(DefaultGameSeconds, shortest);
+    Start();
+    Play(clicks);
+    EXPECT_EQ(view.Status(), status);
+    EXPECT_EQ(ListedWords(), listed);
+    EXPECT_EQ(state.CurrentWord, "");
+    EXPECT_EQ(state.LastRow, -1);
+    EXPECT_EQ(view.Colours(), std::string(25, 'W'));
+    EXPECT_EQ(model.Click(2, 2), ClickOutcome::Extended);  // a new word begins anywhere
+  }
+}
+
+TEST_F(GameOptionsTest, KomputerListsOnlyWordsOfTheShortestLengthOrMore) {
+  SetDictionary({"K", "KO", "OT", "KOT", "KOTA"});
+  const struct {
+    const char* maxLength;
+    int shortest;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"1", 1, {"K"}},           {"1", 2, {}},       {"2", 2, {"KO", "OT"}},
+      {"4", 3, {"KOTA", "KOT"}}, {"4", 4, {"KOTA"}}, {"3", 4, {}},
+  };
+  for (const auto& [maxLength, shortest, listed] : cases) {
+    SCOPED_TRACE(std::string(maxLength) + " " + std::to_string(shortest));
+    ChooseForTheNextGame(DefaultGameSeconds, shortest);
+    Start();
+    model.SetMaxWordLength(maxLength);
+    model.SearchWords();
+    EXPECT_EQ(ListedWords(), listed);
+  }
+}
+
+// The game in play keeps the rules it began with; the end tells them.
+TEST_F(GameOptionsTest, OptionsTakeEffectWithTheNextGame) {
+  SetDictionary({"KO"});
+  Start();
+  ChooseForTheNextGame(std::nullopt, 3);
+  Play({0, 1, 1});
+  EXPECT_EQ(ListedWords(), std::vector<std::string>{"KO"});
+  EXPECT_EQ(model.RulesInPlay().shortestWord, 1);
+  Ticks(301);
+  ASSERT_EQ(recorder.ended.size(), 1u);
+  EXPECT_EQ(recorder.ended[0].timeLimit, 300);
+  EXPECT_EQ(recorder.ended[0].shortestWord, 1);
+  EXPECT_TRUE(recorder.ended[0].properNamesKept);
+  Start();
+  EXPECT_EQ(view.clock, "0:00");
+  Play({0, 1, 1});
+  EXPECT_EQ(view.Status(), "S\xB3owo \"KO\" jest za kr\xF3tkie.");
+  model.FinishGame();
+  EXPECT_EQ(recorder.ended[1].timeLimit, std::nullopt);
+  EXPECT_EQ(recorder.ended[1].shortestWord, 3);
+}
+
 class LongWorkTest : public GameModelTest {
  protected:
   // A list long enough for its load to pump (once per 40,000 lines, and before sorting).
