@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BoardNumber.h"
+#include "PlaySettings.h"
+#include "ShortestWord.h"
 
 namespace wirdel::play {
 
@@ -36,6 +38,10 @@ struct GameRecord {
   // What "Komputer" would total on a fresh table at that length; none with no list loaded.
   std::optional<int> possible;
   std::optional<RecordedDictionary> dictionary;  // none when no list was loaded
+  // The options it was played by; a line written before they existed reads as their defaults.
+  int shortest = 1;                    // the shortest word counted
+  std::optional<int> timeLimit = 300;  // in seconds; none without a limit
+  bool properNames = true;             // the list kept its proper names
   bool operator==(const GameRecord&) const = default;
 };
 

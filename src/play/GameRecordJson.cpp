@@ -84,6 +84,26 @@ std::optional<RecordedDictionary> DictionaryOf(const Json& dictionary) {
   return RecordedDictionary{*file, *words};
 }
 
+// The options of a line that has them; nothing when one of them is of the wrong kind.
+std::optional<GameRecord> WithOptions(const Json& object, GameRecord record) {
+  if (object.contains("shortest")) {
+    const auto shortest = WholeField<int>(object, "shortest");
+    if (!shortest) return std::nullopt;
+    record.shortest = *shortest;
+  }
+  if (object.contains("time_limit")) {
+    const auto limit = NullableField<int>(object, "time_limit", &WholeOf<int>);
+    if (!limit) return std::nullopt;
+    record.timeLimit = *limit;
+  }
+  if (object.contains("proper_names")) {
+    const auto kept = TruthField(object, "proper_names");
+    if (!kept) return std::nullopt;
+    record.properNames = *kept;
+  }
+  return record;
+}
+
 }  // namespace
 
 std::string GameRecordLine(const GameRecord& record) {
@@ -101,6 +121,9 @@ std::string GameRecordLine(const GameRecord& record) {
       {"total", record.total},
       {"possible", record.possible ? Json(*record.possible) : Json(nullptr)},
       {"dictionary", DictionaryJson(record.dictionary)},
+      {"shortest", record.shortest},
+      {"time_limit", record.timeLimit ? Json(*record.timeLimit) : Json(nullptr)},
+      {"proper_names", record.properNames},
   };
   // A file name in a legacy encoding is no UTF-8: its stray bytes become U+FFFD rather than
   // costing the game its record.
@@ -124,8 +147,9 @@ std::optional<GameRecord> ReadGameRecordLine(std::string_view line) {
   if (!played || !number || !daily || !cp1250Letters || !maxLength || !seconds || !words ||
       !total || !possible || !dictionary)
     return std::nullopt;
-  return GameRecord{*played,  *number, *daily, *cp1250Letters, *maxLength,
+  GameRecord record{*played,  *number, *daily, *cp1250Letters, *maxLength,
                     *seconds, *words,  *total, *possible,      *dictionary};
+  return WithOptions(object, record);
 }
 
 }  // namespace wirdel::play

@@ -43,6 +43,9 @@ GameRecord GameRecorder::RecordOf(const GameEnded& ended) const {
   record.seconds = ended.secondsPlayed;
   for (const ScoredRow& row : ended.rows) record.words.push_back({row.word, row.points});
   record.total = ended.totalScore;
+  record.shortest = ended.shortestWord;
+  record.timeLimit = ended.timeLimit;
+  record.properNames = ended.properNamesKept;
   // With no list loaded there is nothing to find, and nothing to count.
   if (!model_.DictionaryPath().empty() && state_.Dictionary) {
     record.possible = PossiblePoints(ended.letters, ended.maxWordLength, *state_.Dictionary);

@@ -35,7 +35,8 @@ const char DailyGameLine[] =
     R"({"played":"2026-12-19T18:05:09+01:00","number":20261219,"daily":true,)"
     R"("letters":"TYAPNCAOOLDZWBPEIMFALSKŃK","max_length":5,"seconds":300,)"
     R"("words":[["TYA",3],["ŁĄKA",0],["PAN",3]],"total":6,"possible":120,)"
-    R"("dictionary":{"file":"slowa-win.txt","words":3045123}})";
+    R"("dictionary":{"file":"slowa-win.txt","words":3045123},)"
+    R"("shortest":1,"time_limit":300,"proper_names":true})";
 
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -59,6 +60,27 @@ TEST(GameRecordJson, WritesEveryFieldInUtf8AndReadsItBack) {
             std::string::npos)
       << line;
   EXPECT_EQ(ReadGameRecordLine(line), noList);
+}
+
+TEST(GameRecordJson, TheOptionsOfAGameAreKeptAndALineWithoutThemHasTheDefaults) {
+  GameRecord options = DailyGame();
+  options.shortest = 3;
+  options.timeLimit.reset();
+  options.properNames = false;
+  const std::string line = GameRecordLine(options);
+  EXPECT_NE(line.find(R"("shortest":3,"time_limit":null,"proper_names":false})"), std::string::npos)
+      << line;
+  EXPECT_EQ(ReadGameRecordLine(line), options);
+
+  std::string older = DailyGameLine;
+  older.erase(older.find(R"(,"shortest")"), std::string::npos);
+  older += '}';
+  EXPECT_EQ(ReadGameRecordLine(older), DailyGame());
+  for (const char* wrong : {R"("shortest":"3")", R"("time_limit":true)", R"("proper_names":1)"}) {
+    std::string line = older;
+    line.insert(line.size() - 1, std::string(",") + wrong);
+    EXPECT_EQ(ReadGameRecordLine(line), std::nullopt) << line;
+  }
 }
 
 TEST(GameRecordJson, AFileNameThatIsNoUtf8StillGivesARecord) {

@@ -113,6 +113,9 @@ TEST(GameRecorder, OnlyAGameThatRunsOutOfTimeIsRecordedOnce) {
 
 TEST(GameRecorder, RecordsTheBoardTheWordsAndWhatKomputerWouldHaveFound) {
   RecordedPlay play;
+  PlaySettings rules;
+  rules.shortestWord = 2;
+  play.model.SetSettings(rules);
   play.LoadWords(BoardWords);
   // T Y A, then the A again; Y A P; C A (a word of two letters "Komputer" never lists).
   play.Play({Daily, 0, 1, 2, 2, 1, 2, 3, 3, 5, 6, 6, 10, 11, 11, Ticks300, OneTick});
@@ -128,10 +131,14 @@ TEST(GameRecorder, RecordsTheBoardTheWordsAndWhatKomputerWouldHaveFound) {
   EXPECT_EQ(game.words, (std::vector<RecordedWord>{{"TYA", 3}, {"YAP", 3}, {"CA", 2}, {"DZ", 0}}));
   EXPECT_EQ(game.total, 8);
   EXPECT_EQ(game.dictionary, (RecordedDictionary{"slowa-win.txt", 6}));
+  EXPECT_EQ(game.shortest, 2);
+  EXPECT_EQ(game.timeLimit, 300);
+  EXPECT_TRUE(game.properNames);
   EXPECT_EQ(play.recorder.LastGame(), game);
 
   // What "Komputer" lists on a fresh table of the same board.
   RecordedPlay fresh;
+  fresh.model.SetSettings(rules);
   fresh.LoadWords(BoardWords);
   fresh.Play({Numbered, Komputer});
   EXPECT_EQ(game.possible, fresh.state.TotalScore);
