@@ -69,6 +69,16 @@ class NumberedGamesGuiTest : public WindowFixture {
     QTest::keyClick(form.get(), keys.key(), keys.keyboardModifiers());
     QCoreApplication::processEvents();
   }
+  // Board 20261219 from "Gra o numerze…", and T Y A submitted on it.
+  void DealAndPlayTya() {
+    WhenDialogOpens("BoardNumberDialog", [](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>()->setText("20261219");
+      QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    Shortcut(Qt::CTRL | Qt::Key_G);
+    for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 2}})
+      ClickSquare(row, column);
+  }
   // An entry of the game's menu, chosen, and the turn of the event loop that runs it.
   void Choose(const QString& text) {
     for (QAction* entry : Find<QMenu>("GameMenu")->actions()) {
@@ -152,24 +162,12 @@ TEST_F(NumberedGamesGuiTest, GraONumerzeDealsTheNumberTypedAndRefusesAnythingEls
 TEST_F(NumberedGamesGuiTest, APlayedOutGameIsRecordedAndItsResultCopied) {
   folder.Write("slowa-win.txt", "tya\nyap\npan\n");
   Press("ButtonSlownik");
-  WhenDialogOpens("BoardNumberDialog", [](QWidget* dialog) {
-    dialog->findChild<QLineEdit*>()->setText("20261219");
-    QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
-  });
-  Shortcut(Qt::CTRL | Qt::Key_G);
-  for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 2}})
-    ClickSquare(row, column);
+  DealAndPlayTya();
   const QString status = Status();
   Press("ButtonLosuj");  // abandoned: not recorded
   EXPECT_TRUE(Recorded().empty());
 
-  WhenDialogOpens("BoardNumberDialog", [](QWidget* dialog) {
-    dialog->findChild<QLineEdit*>()->setText("20261219");
-    QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
-  });
-  Shortcut(Qt::CTRL | Qt::Key_G);
-  for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 2}})
-    ClickSquare(row, column);
+  DealAndPlayTya();
   PlayOut();
   EXPECT_EQ(Status(), status);  // the end of a game says nothing, as before
   const std::vector<play::GameRecord> games = Recorded();
