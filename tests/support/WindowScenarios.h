@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,11 @@ struct WindowScenario {
 };
 
 const std::vector<WindowScenario>& WindowScenarios();
+
+// GoogleTest names a case's parameter by this; without it, it prints the struct's bytes, padding
+// and all, which memcheck rightly reports as uninitialised reads.
+inline void PrintTo(const WindowScenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
 
 }  // namespace wirdel::support
