@@ -1,0 +1,48 @@
+// The game's context menu on Windows, on the board and the clock: a right click on either, or F10
+// from any control. "Czas gry" and "Najkrótsze słowo" are remembered (RegistrySettings) as they
+// are picked and taken by the next game, "Bez nazw własnych" by the next load; "Zakończ grę" (also
+// Ctrl+E) ends the game. The clock's tooltip shows the options chosen, the length box's one says
+// when the shortest word is longer than its length. An entry picked arrives as the window's
+// WM_COMMAND, as any menu's does, so the window hands its commands here.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace wirdel::win32 {
+
+class GameMenu {
+ public:
+  struct Commands {
+    std::function<void()> optionsChosen;  // remembered, for the next game
+    std::function<void()> finishGame;
+  };
+
+  GameMenu(HWND window, HWND clock, HWND lengthBox, Commands commands);
+  ~GameMenu();
+  GameMenu(const GameMenu&) = delete;
+  GameMenu& operator=(const GameMenu&) = delete;
+
+  // At `screen`, or below the clock when it is -1, -1 (from the keyboard).
+  void Show(POINT screen);
+  // A WM_COMMAND's ID: false when it is none of the menu's entries.
+  bool Take(int id);
+  void ShowLengthNote(int maxWordLength);
+
+  // The menu itself, whose entries tests find by their texts.
+  HMENU Handle() const { return menu_; }
+
+ private:
+  void Build();
+  void ShowChosen();
+
+  HWND window_;
+  HWND clock_;
+  HWND lengthBox_;
+  Commands commands_;
+  HMENU menu_;
+  HWND tooltip_;
+};
+
+}  // namespace wirdel::win32
