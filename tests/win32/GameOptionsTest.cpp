@@ -1,0 +1,258 @@
+// The game's options on the real Windows window: picked from its menu (as the menu's WM_COMMAND),
+// taken by the next game and remembered in the registry, "Zakończ grę" from the menu and Ctrl+E,
+// the shortest word's refusal with the length box's note, and which loads leave proper names out.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <optional>
+
+#include "ControlIds.h"
+#include "RegistrySettings.h"
+#include "WideText.h"
+#include "WindowHarness.h"
+
+using namespace wirdel;
+using namespace wirdel::win32;
+
+namespace {
+
+const std::string KotBoard = "KOTABCDEFGHIJLMNPRSUWYZAE";
+
+class GameOptionsTest : public WindowHarness {
+ protected:
+  GameOptionsTest() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, settings::SettingsKey);
+    DeleteFileW(L"slowa-win.txt");
+  }
+  ~GameOptionsTest() override {
+    form.reset();
+    RegDeleteTreeW(HKEY_CURRENT_USER, settings::SettingsKey);
+    DeleteFileW(L"slowa-win.txt");
+  }
+
+  // The entry of that text, in the menu or one of its submenus: its command ID and its menu.
+  static std::optional<std::pair<UINT, HMENU>> Entry(HMENU menu, const std::wstring& text) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      if (HMENU submenu = GetSubMenu(menu, i)) {
+        if (auto found = Entry(submenu, text)) return found;
+        continue;
+      }
+      wchar_t name[128] = {};
+      GetMenuStringW(menu, i, name, 128, MF_BYPOSITION);
+      std::wstring shown = name;
+      shown = shown.substr(0, shown.find(L'\t'));
+      if (shown == text) return std::pair{GetMenuItemID(menu, i), menu};
+    }
+    return std::nullopt;
+  }
+  // Picks the entry as a click on it does: the menu's WM_COMMAND to the window.
+  void Pick(const std::wstring& text) const {
+    const auto entry = Entry(form->Options().Handle(), text);
+    ASSERT_TRUE(entry) << WideToUtf8(text);
+    PostMessageW(Window(), WM_COMMAND, MAKEWPARAM(entry->first, 0), 0);
+    Pump();
+  }
+  bool Checked(const std::wstring& text) const {
+    const auto entry = Entry(form->Options().Handle(), text);
+    return entry && (GetMenuState(entry->second, entry->first, MF_BYCOMMAND) & MF_CHECKED);
+  }
+  static BOOL CALLBACK KeepTooltip(HWND window, LPARAM found) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring(name) != TOOLTIPS_CLASSW) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  // The tooltip the control shows, from the window's tooltip control.
+  std::wstring Tip(int id) const {
+    HWND tooltip = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), KeepTooltip, reinterpret_cast<LPARAM>(&tooltip));
+    wchar_t text[512] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Window();
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+    return text;
+  }
+  // The test's own ticks: the window's timer, whose ticks would come on top of them in a long
+  // run, is stopped first.
+  void Ticks(int count) const {
+    KillTimer(Window(), TimerTimeId);
+    for (int tick = 0; tick < count; ++tick) Tick();
+  }
+  void Reopen() {
+    form.reset();
+    form = std::make_unique<TFormMain>(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+    Pump();
+  }
+};
+
+}  // namespace
+
+TEST_F(GameOptionsTest, AChosenLengthRunsFromTheNextGameAndEndsAtItsTime) {
+  const struct {
+    const wchar_t* entry;
+    const wchar_t* start;
+    int seconds;
+  } lengths[] = {{L"3 minuty", L"3:00", 180}, {L"10 minut", L"10:00", 600}};
+  for (const auto& [entry, start, seconds] : lengths) {
+    SCOPED_TRACE(WideToUtf8(entry));
+    Press(ButtonLosujId);
+    Pick(entry);
+    EXPECT_EQ(Text(PanelTimeId), L"5:00");  // the game in play keeps its length
+    Press(ButtonLosujId);
+    EXPECT_EQ(Text(PanelTimeId), start);
+    Ticks(seconds);
+    EXPECT_EQ(Text(PanelTimeId), L"0:00");
+    EXPECT_TRUE(ClockRunning());
+    Tick();
+    EXPECT_FALSE(ClockRunning());
+    EXPECT_TRUE(Checked(entry));
+    EXPECT_EQ(Tip(PanelTimeId).rfind(L"Czas gry: " + std::wstring(entry) + L"; ", 0), 0u);
+    Pick(L"5 minut");
+  }
+}
+
+TEST_F(GameOptionsTest, AnUntimedGameCountsUpAndEndsByZakonczGre) {
+  const struct {
+    const char* how;
+    std::function<void()> finish;
+  } finishes[] = {{"Ctrl+E", [this] { Key('E', true); }},
+                  {"the menu's entry", [this] { Pick(L"Zako\u0144cz gr\u0119"); }}};
+  Pick(L"bez limitu");
+  for (const auto& [how, finish] : finishes) {
+    SCOPED_TRACE(how);
+    Press(ButtonLosujId);
+    SetLetters(KotBoard);
+    EXPECT_EQ(Text(PanelTimeId), L"0:00");
+    Ticks(61);
+    EXPECT_EQ(Text(PanelTimeId), L"1:01");
+    ClickSquare(0, 0);
+    finish();
+    EXPECT_FALSE(ClockRunning());
+    EXPECT_EQ(Text(PanelTimeId), L"1:01");
+    ClickSquare(0, 1);  // the game is over: no more clicks
+    EXPECT_EQ(Text(EditSlowoId), L"K");
+  }
+}
+
+TEST_F(GameOptionsTest, ZakonczGreEndsAPausedGameShowingItsBoard) {
+  Press(ButtonLosujId);
+  SetLetters(KotBoard);
+  Tick();
+  Press(ButtonPauseId);
+  Key('E', true);
+  EXPECT_FALSE(ClockRunning());
+  EXPECT_EQ(Text(PanelTimeId), L"4:59");
+  EXPECT_EQ(Captions(), Cp1250ToWide(KotBoard));
+}
+
+TEST_F(GameOptionsTest, TheShortestWordRefusesAShorterOneAndTheLengthBoxSaysWhenNothingIsLeft) {
+  Pick(L"3 litery");
+  SetDictionary({"K", "KOT"});
+  Press(ButtonLosujId);
+  SetLetters(KotBoard);
+  ClickSquare(0, 0);
+  ClickSquare(0, 0);
+  EXPECT_EQ(Text(PanelStatusId), L"S\u0142owo \"K\" jest za kr\u00F3tkie.");
+  EXPECT_TRUE(Rows().size() == 1u);  // "Suma punktów:" alone
+  for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 2}}) {
+    ClickSquare(row, column);
+  }
+  EXPECT_EQ(Rows()[0][1], L"KOT");
+  EXPECT_EQ(Tip(EditMaxWordLengthId), L"");
+  SetWindowTextW(Control(EditMaxWordLengthId), L"2");
+  Pump();
+  EXPECT_EQ(Tip(EditMaxWordLengthId),
+            L"Najkr\u00F3tsze s\u0142owo (3 litery) jest d\u0142u\u017Csze ni\u017C ta "
+            L"d\u0142ugo\u015B\u0107: Komputer nie znajdzie \u017Cadnego s\u0142owa.");
+  Pick(L"2 litery");
+  EXPECT_EQ(Tip(EditMaxWordLengthId), L"");
+}
+
+// The folder's own slowa-win.txt always loads whole, as it always has; the same words chosen,
+// dropped or remembered leave the names of a mostly lower-case list out, unless the player keeps
+// them.
+TEST_F(GameOptionsTest, OnlyTheFoldersOwnListKeepsItsProperNamesUnlessTheyAreKept) {
+  const std::string words = "kot\n\xA3\xF3\x64\x9F\npies\n";  // Łódź among them
+  const std::wstring whole = L"Wczytano 3 slow (z tego zapisano 3)";
+  const std::wstring withoutNames = L"Wczytano 3 slow (z tego zapisano 2)";
+  WriteList(L"chosen.txt", words);
+  wchar_t chosen[MAX_PATH];
+  GetFullPathNameW(L"chosen.txt", MAX_PATH, chosen, nullptr);
+  form->Choice().SetChooser([&](HWND) { return WideToUtf8(chosen); });
+  const struct {
+    const char* how;
+    std::function<void()> load;
+    std::wstring withTheRuleOn;
+  } loads[] = {
+      {"Słownik finding slowa-win.txt",
+       [&] {
+         WriteList(L"slowa-win.txt", words);
+         Press(ButtonSlownikId);
+         DeleteFileW(L"slowa-win.txt");
+       },
+       whole},
+      {"chosen with Ctrl+O",
+       [&] {
+         Key('O', true);
+         Pump();  // the load starts once the key is handled
+       },
+       withoutNames},
+      {"Słownik finding the chosen list", [&] { Press(ButtonSlownikId); }, withoutNames},
+  };
+  ASSERT_TRUE(Checked(L"Bez nazw w\u0142asnych"));
+  for (const bool leaveOut : {true, false}) {
+    for (const auto& [how, load, withTheRuleOn] : loads) {
+      SCOPED_TRACE(std::string(how) + (leaveOut ? ", rule on" : ", rule off"));
+      load();
+      EXPECT_EQ(Text(PanelStatusId), leaveOut ? withTheRuleOn : whole);
+    }
+    Pick(L"Bez nazw w\u0142asnych");
+    EXPECT_EQ(Checked(L"Bez nazw w\u0142asnych"), !leaveOut);
+  }
+}
+
+TEST_F(GameOptionsTest, TheChosenOptionsAreRememberedForTheNextRun) {
+  Pick(L"10 minut");
+  Pick(L"2 litery");
+  Pick(L"Bez nazw w\u0142asnych");
+  Reopen();
+  EXPECT_EQ(form->Model->Settings().gameSeconds, 600);
+  EXPECT_EQ(form->Model->Settings().shortestWord, 2);
+  EXPECT_TRUE(Checked(L"10 minut"));
+  EXPECT_FALSE(Checked(L"5 minut"));
+  EXPECT_TRUE(Checked(L"2 litery"));
+  EXPECT_FALSE(Checked(L"Bez nazw w\u0142asnych"));
+  EXPECT_EQ(Tip(PanelTimeId),
+            L"Czas gry: 10 minut; najkr\u00F3tsze s\u0142owo: 2 litery; z nazwami "
+            L"w\u0142asnymi.\nOpcje: prawy przycisk lub F10; Zako\u0144cz gr\u0119: Ctrl+E");
+  Press(ButtonLosujId);
+  EXPECT_EQ(Text(PanelTimeId), L"10:00");
+  Pick(L"bez limitu");
+  Reopen();
+  EXPECT_EQ(form->Model->Settings().gameSeconds, std::nullopt);
+}
+
+// What another program or an older version left in the key: only the choices offered are taken.
+TEST_F(GameOptionsTest, RememberedValuesThatAreNoChoiceLeaveTheDefaults) {
+  const struct {
+    DWORD seconds, shortest;
+    std::optional<int> expectedSeconds;
+    int expectedShortest;
+  } stored[] = {{180, 4, 180, 4}, {7, 0, 300, 1}, {0, 5, std::nullopt, 1}, {0xFFFFFFFF, 3, 300, 3}};
+  for (const auto& [seconds, shortest, expectedSeconds, expectedShortest] : stored) {
+    SCOPED_TRACE(std::to_string(seconds) + ", " + std::to_string(shortest));
+    RegSetKeyValueW(HKEY_CURRENT_USER, settings::SettingsKey, L"GameSeconds", REG_DWORD, &seconds,
+                    sizeof seconds);
+    RegSetKeyValueW(HKEY_CURRENT_USER, settings::SettingsKey, L"ShortestWord", REG_DWORD, &shortest,
+                    sizeof shortest);
+    Reopen();
+    EXPECT_EQ(form->Model->Settings().gameSeconds, expectedSeconds);
+    EXPECT_EQ(form->Model->Settings().shortestWord, expectedShortest);
+  }
+}
