@@ -20,6 +20,33 @@ namespace {
 
 const std::string KotBoard = "KOTABCDEFGHIJLMNPRSUWYZAE";
 
+// The menus that opened while a MenuWatch lived; each is closed as soon as it is seen.
+std::vector<HMENU> menusOpened;
+
+BOOL CALLBACK CloseOpenMenu(HWND window, LPARAM) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (std::wstring(name) != L"#32768" || !IsWindowVisible(window)) return TRUE;
+  menusOpened.push_back(reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)));
+  EndMenu();
+  return FALSE;
+}
+
+void CALLBACK LookForMenu(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), CloseOpenMenu, 0);
+}
+
+class MenuWatch {
+ public:
+  MenuWatch() : timer_(SetTimer(nullptr, 0, 20, LookForMenu)) { menusOpened.clear(); }
+  ~MenuWatch() { KillTimer(nullptr, timer_); }
+  MenuWatch(const MenuWatch&) = delete;
+  MenuWatch& operator=(const MenuWatch&) = delete;
+
+ private:
+  UINT_PTR timer_;
+};
+
 class GameOptionsTest : public WindowHarness {
  protected:
   GameOptionsTest() {
@@ -92,6 +119,41 @@ class GameOptionsTest : public WindowHarness {
 };
 
 }  // namespace
+
+TEST_F(GameOptionsTest, TheMenuOpensOnTheBoardAndTheClockAndWithF10) {
+  const auto rightClick = [this](int id) {
+    return [this, id] {
+      RECT place;
+      GetWindowRect(Control(id), &place);
+      // As the system sends it: to the control under the pointer, which passes it up.
+      SendMessageW(Control(id), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Control(id)),
+                   MAKELPARAM(place.left + 2, place.top + 2));
+    };
+  };
+  const struct {
+    const char* how;
+    std::function<void()> open;
+    bool opens;
+  } ways[] = {
+      {"a right click on the clock", rightClick(PanelTimeId), true},
+      {"a right click on a square", rightClick(LabelLitId(4, 2)), true},
+      {"a right click on Nowa gra", rightClick(ButtonLosujId), false},
+      {"F10 in the length box",
+       [this] {
+         SetFocus(Control(EditMaxWordLengthId));
+         PostMessageW(Control(EditMaxWordLengthId), WM_SYSKEYDOWN, VK_F10, 1);
+         Pump();
+       },
+       true},
+  };
+  for (const auto& [how, open, opens] : ways) {
+    SCOPED_TRACE(how);
+    const MenuWatch watch;
+    open();
+    Pump();
+    EXPECT_EQ(menusOpened, opens ? std::vector{form->Options().Handle()} : std::vector<HMENU>{});
+  }
+}
 
 TEST_F(GameOptionsTest, AChosenLengthRunsFromTheNextGameAndEndsAtItsTime) {
   const struct {
