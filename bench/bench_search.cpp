@@ -1,13 +1,16 @@
 // Times the computer search on the real Polish word list: boards drawn as the game
 // draws them, at every length from 1 to 25, with the literal search beside it at 5
 // and 8, and the slowest of ten times as many boards, since rare boards are the
-// slow ones; then boards of only one, two or three letters, where texts repeat most.
+// slow ones; then boards of only one, two or three letters, where texts repeat most. Each
+// table ends with the processor time too, which a machine busy with other work leaves nearly as
+// it is, where it stretches the time that passes.
 //
 // Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,15 +42,22 @@ struct Timing {
   double maximum = 0;
 };
 
-// Milliseconds per board, in the boards' order.
-std::vector<double> SearchTimes(const Search& search, const std::vector<BoardLetters>& boards,
-                                int length, const WordList& dictionary) {
-  std::vector<double> times;
+// Milliseconds per board, in the boards' order: the time that passed, and the processor time.
+struct BoardTimes {
+  std::vector<double> passed;
+  std::vector<double> processor;
+};
+
+BoardTimes SearchTimes(const Search& search, const std::vector<BoardLetters>& boards, int length,
+                       const WordList& dictionary) {
+  BoardTimes times;
   for (const BoardLetters& board : boards) {
     SilentHost host;
+    const std::clock_t processorStart = std::clock();
     const Clock::time_point start = Clock::now();
     search(board, length, dictionary, host);
-    times.push_back(MillisecondsSince(start));
+    times.passed.push_back(MillisecondsSince(start));
+    times.processor.push_back(1000.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC);
   }
   return times;
 }
@@ -59,7 +69,7 @@ Timing Summary(std::vector<double> times) {
 
 Timing TimeSearches(const Search& search, const std::vector<BoardLetters>& boards, int length,
                     const WordList& dictionary) {
-  return Summary(SearchTimes(search, boards, length, dictionary));
+  return Summary(SearchTimes(search, boards, length, dictionary).passed);
 }
 
 // The slowest of the `count` slowest boards, each timed again as the best of five: a single
@@ -73,7 +83,7 @@ double SlowestBestOfFive(const std::vector<double>& times, const std::vector<Boa
   double slowest = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::vector<BoardLetters> again(5, boards[order[i]]);
-    const std::vector<double> retimes = SearchTimes(SearchWords, again, length, dictionary);
+    const std::vector<double> retimes = SearchTimes(SearchWords, again, length, dictionary).passed;
     slowest = std::max(slowest, *std::min_element(retimes.begin(), retimes.end()));
   }
   return slowest;
@@ -110,11 +120,14 @@ int main(int argc, char** argv) {
   std::printf("on 20 of them; the 20 slowest of 2,000 timed again, each the best of 5\n");
   std::printf(
       "length   fast median    fast max  max of 2,000   literal median   literal max"
-      "    ratio  slowest, best of 5\n");
+      "    ratio  slowest, best of 5  processor median\n");
   for (int length = 1; length <= 25; ++length) {
-    const std::vector<double> times = SearchTimes(SearchWords, manyBoards, length, dictionary);
+    const BoardTimes all = SearchTimes(SearchWords, manyBoards, length, dictionary);
+    const std::vector<double>& times = all.passed;
     const Timing fast = Summary({times.begin(), times.begin() + boards.size()});
     const Timing many = Summary(times);
+    const Timing processor =
+        Summary({all.processor.begin(), all.processor.begin() + boards.size()});
     std::printf("%6d %13.3f %11.3f %13.3f", length, fast.median, fast.maximum, many.maximum);
     if (length == 5 || length == 8) {
       // At length 8 the literal search takes seconds a board: a tenth of the boards.
@@ -127,17 +140,20 @@ int main(int argc, char** argv) {
     } else {
       std::printf(" %16s %13s %8s", "-", "-", "-");
     }
-    std::printf(" %19.3f\n", SlowestBestOfFive(times, manyBoards, length, dictionary, 20));
+    std::printf(" %19.3f %17.3f\n", SlowestBestOfFive(times, manyBoards, length, dictionary, 20),
+                processor.median);
   }
 
   std::printf("\nBoards of few letters: the one of one letter, 5 each of two and three,\n");
   std::printf("milliseconds per board\n");
-  std::printf("letters  length      median         max\n");
+  std::printf("letters  length      median         max  processor median  processor max\n");
   for (const FewLetterBoards& set : BoardsOfFewLetters()) {
     for (int length : {5, 8, 12, 25}) {
-      const Timing timing = TimeSearches(SearchWords, set.boards, length, dictionary);
-      std::printf("%7zu %7d %11.3f %11.3f\n", set.letters.size(), length, timing.median,
-                  timing.maximum);
+      const BoardTimes times = SearchTimes(SearchWords, set.boards, length, dictionary);
+      const Timing timing = Summary(times.passed);
+      const Timing processor = Summary(times.processor);
+      std::printf("%7zu %7d %11.3f %11.3f %17.3f %14.3f\n", set.letters.size(), length,
+                  timing.median, timing.maximum, processor.median, processor.maximum);
     }
   }
   return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ArgumentBytes.h"
+#include "BoardCommand.h"
 #include "BoardLettersArgument.h"
 #include "Cp1250Text.h"
 #include "DictionaryLocation.h"
@@ -46,8 +47,18 @@ struct Options {
                               QStringLiteral("List only words of at least N letters (default 1)."),
                               QStringLiteral("N"), QStringLiteral("1")};
 
+  QCommandLineOption board{
+      QStringLiteral("board"),
+      QStringLiteral("Print the letters of board number N (0 to 4294967295) in the form --solve "
+                     "reads."),
+      QStringLiteral("N")};
+  QCommandLineOption daily{
+      QStringLiteral("daily"),
+      QStringLiteral("Print the number of the board of the day and its letters: today's, or "
+                     "that of the date given as the next argument (YYYY-MM-DD).")};
+
   QList<QCommandLineOption> All() const {
-    return {help, version, solve, max, dictionary, keepProperNames, shortest};
+    return {help, version, solve, max, dictionary, keepProperNames, shortest, board, daily};
   }
 };
 
@@ -156,6 +167,17 @@ int SolveAsAsked(const QCommandLineParser& parser, const Options& options, std::
              : ExitDictionaryNotLoaded;
 }
 
+// "--daily" takes its date, when it has one, as the next argument.
+int DailyAsAsked(const QStringList& positional, std::ostream& out, std::ostream& err) {
+  if (positional.size() > 1)
+    return WrongArguments(
+        err, QStringLiteral("unexpected \"%1\" after the date of --daily").arg(positional[1]));
+  const std::optional<QString> date =
+      positional.isEmpty() ? std::nullopt : std::optional<QString>(positional.first());
+  const RefusedArgument refused = PrintDailyBoard(date, out);
+  return refused ? WrongArguments(err, *refused) : ExitDone;
+}
+
 int RunCommand(const QStringList& arguments, std::ostream& out, std::ostream& err) {
   const Options options;
   QCommandLineParser parser;
@@ -173,12 +195,23 @@ int RunCommand(const QStringList& arguments, std::ostream& out, std::ostream& er
     out << "Wirdel PL " << WIRDEL_VERSION << '\n';
     return ExitDone;
   }
+  const int commands =
+      parser.isSet(options.solve) + parser.isSet(options.board) + parser.isSet(options.daily);
+  if (commands > 1)
+    return WrongArguments(err, QStringLiteral("--solve, --board and --daily go one at a time"));
+  if (parser.isSet(options.daily)) return DailyAsAsked(parser.positionalArguments(), out, err);
   if (!parser.positionalArguments().isEmpty()) {
     return WrongArguments(err, QStringLiteral("unexpected \"%1\" (LETTERS with blanks need quotes)")
                                    .arg(parser.positionalArguments().first()));
   }
-  if (!parser.isSet(options.solve))
-    return WrongArguments(err, QStringLiteral("nothing to do without --solve LETTERS"));
+  if (parser.isSet(options.board)) {
+    const RefusedArgument refused = PrintNumberedBoard(parser.value(options.board), out);
+    return refused ? WrongArguments(err, *refused) : ExitDone;
+  }
+  if (!parser.isSet(options.solve)) {
+    return WrongArguments(
+        err, QStringLiteral("nothing to do without --solve LETTERS, --board N or --daily"));
+  }
   return SolveAsAsked(parser, options, out, err);
 }
 

@@ -13,6 +13,8 @@
 #include "EventPump.h"
 #include "GameSettings.h"
 #include "HandlerGuard.h"
+#include "HistoryLocation.h"
+#include "NumberedGames.h"
 #include "SpokenTexts.h"
 #include "WindowLook.h"
 #include "WordTableMenu.h"
@@ -62,6 +64,7 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent) {
   Game = std::make_unique<wirdel::play::GameModel>(*this, view,
                                                    static_cast<std::uint32_t>(std::time(nullptr)));
   GameMenuOptionsChosen();
+  CreateNumberedGames();
 
   if (const QScreen* desktop = screen()) {
     move(desktop->availableGeometry().center() - rect().center());
@@ -115,6 +118,13 @@ void TFormMain::CreateControls() {
   TimerTime = new QTimer(this);
   TimerTime->setObjectName(QStringLiteral("TimerTime"));
   TimerTime->setInterval(1000);
+}
+
+void TFormMain::CreateNumberedGames() {
+  QList<QWidget*> squares;
+  for (auto& row : LabelLit) squares.append(QList<QWidget*>(std::begin(row), std::end(row)));
+  new wirdel::app::NumberedGames(this, *Game, *this, Options->Menu(), squares, PanelTime,
+                                 wirdel::app::HistoryFilePath());
 }
 
 void TFormMain::SetTabOrder() {

@@ -80,6 +80,8 @@ class TFormMain : public QWidget, public wirdel::play::GameState, private wirdel
   void CreateControls();
   void SetTabOrder();
   void WireEvents();
+  // Numbered boards and the record of games, in the game's menu.
+  void CreateNumberedGames();
   // The game's menu: the options picked go to the model for the next game.
   void GameMenuOptionsChosen();
   void GameMenuFinishGame();

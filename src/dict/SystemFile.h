@@ -25,6 +25,13 @@ Handle Open(const std::string& name, Access access);
 // Opens `name` for reading and writing as Open does, creating it when it is missing, and empties
 // it once the lock is ours, so a file held elsewhere keeps its contents.
 Handle Create(const std::string& name);
+// Opens `name` for reading and appending, creating it when it is missing and never emptying
+// it, with no lock: several processes may append at once. Only regular files, as Open.
+Handle OpenForAppending(const std::string& name);
+// Writes `count` bytes at the end of a file opened for appending, in one system write that no
+// other process's append can split, and flushes them to the disk. False when any of it failed;
+// the rest of a short write is not sent after it, where another process's line may be.
+bool Append(Handle handle, const void* bytes, std::size_t count);
 // The file's size in bytes; -1 when the system cannot tell.
 std::int64_t Size(Handle handle);
 // Reads up to `count` bytes at `offset`: how many it read, 0 at the end, -1 when the read failed.

@@ -28,8 +28,10 @@ bool IsRegularFile(const struct stat& info) {
   return S_ISREG(info.st_mode);
 }
 
+// Appending takes no lock: appends of whole lines from several processes must all get in.
 bool LockForWriting(int handle, int flags) {
-  return (flags & O_ACCMODE) == O_RDONLY || flock(handle, LOCK_EX | LOCK_NB) == 0;
+  return (flags & O_ACCMODE) == O_RDONLY || (flags & O_APPEND) != 0 ||
+         flock(handle, LOCK_EX | LOCK_NB) == 0;
 }
 
 // The look before opening spares devices the side effects of an open; O_NONBLOCK keeps a FIFO
@@ -64,6 +66,18 @@ Handle Create(const std::string& name) {
     return NoHandle;
   }
   return handle;
+}
+
+Handle OpenForAppending(const std::string& name) {
+  return OpenRegularFile(name, O_RDWR | O_APPEND | O_CREAT);
+}
+
+bool Append(Handle handle, const void* bytes, std::size_t count) {
+  ssize_t written = 0;
+  do {
+    written = write(Descriptor(handle), bytes, count);
+  } while (written < 0 && errno == EINTR);
+  return written == static_cast<ssize_t>(count) && fsync(Descriptor(handle)) == 0;
 }
 
 std::int64_t Size(Handle handle) {

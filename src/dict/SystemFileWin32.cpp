@@ -41,12 +41,16 @@ DWORD DesiredAccess(Access access) {
   return GENERIC_READ | GENERIC_WRITE;
 }
 
+// Appending without FILE_WRITE_DATA: the system puts every write at the end of the file as it
+// then is, in one piece, as O_APPEND does.
+constexpr DWORD AppendAccess =
+    FILE_READ_DATA | FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES | SYNCHRONIZE;
+
 HANDLE Native(Handle handle) {
   return reinterpret_cast<HANDLE>(handle);
 }
 
-bool LockForWriting(HANDLE file, Access access) {
-  if (access == Access::Read) return true;
+bool LockForWriting(HANDLE file) {
   OVERLAPPED at{};
   at.Offset = LockOffsetLow;
   at.OffsetHigh = LockOffsetHigh;
@@ -56,14 +60,16 @@ bool LockForWriting(HANDLE file, Access access) {
 // A folder does not open without FILE_FLAG_BACKUP_SEMANTICS; devices and pipes open, and are
 // told apart from disk files by their type. Every open shares reading, writing and deleting, so
 // a list held open here never stands in another program's way.
-Handle OpenRegularFile(const std::string& name, Access access, DWORD disposition) {
+// Write opens lock; reading and appending do not.
+Handle OpenRegularFile(const std::string& name, DWORD desiredAccess, DWORD disposition,
+                       bool locked) {
   const std::optional<std::wstring> wide = WideName(name);
   if (!wide) return NoHandle;
-  const HANDLE file = CreateFileW(wide->c_str(), DesiredAccess(access),
+  const HANDLE file = CreateFileW(wide->c_str(), desiredAccess,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return NoHandle;
-  if (GetFileType(file) != FILE_TYPE_DISK || !LockForWriting(file, access)) {
+  if (GetFileType(file) != FILE_TYPE_DISK || (locked && !LockForWriting(file))) {
     CloseHandle(file);
     return NoHandle;
   }
@@ -73,16 +79,28 @@ Handle OpenRegularFile(const std::string& name, Access access, DWORD disposition
 }  // namespace
 
 Handle Open(const std::string& name, Access access) {
-  return OpenRegularFile(name, access, OPEN_EXISTING);
+  return OpenRegularFile(name, DesiredAccess(access), OPEN_EXISTING, access != Access::Read);
 }
 
 Handle Create(const std::string& name) {
-  const Handle handle = OpenRegularFile(name, Access::ReadWrite, OPEN_ALWAYS);
+  const Handle handle = OpenRegularFile(name, DesiredAccess(Access::ReadWrite), OPEN_ALWAYS, true);
   if (handle != NoHandle && !SetEndOfFile(Native(handle))) {
     Close(handle);
     return NoHandle;
   }
   return handle;
+}
+
+Handle OpenForAppending(const std::string& name) {
+  return OpenRegularFile(name, AppendAccess, OPEN_ALWAYS, false);
+}
+
+bool Append(Handle handle, const void* bytes, std::size_t count) {
+  DWORD written = 0;
+  if (count > MAXDWORD ||
+      !WriteFile(Native(handle), bytes, static_cast<DWORD>(count), &written, nullptr))
+    return false;
+  return written == count && FlushFileBuffers(Native(handle));
 }
 
 std::int64_t Size(Handle handle) {

@@ -90,6 +90,26 @@ bool TFile::Open(const std::string& name, std::string_view mode, bool create) {
   return handle_ != system_file::NoHandle;
 }
 
+bool TFile::OpenForAppending(const std::string& name) {
+  if (handle_ != system_file::NoHandle) return false;
+  readFailed_ = false;
+  handle_ = system_file::OpenForAppending(name);
+  if (handle_ == system_file::NoHandle) return false;
+  size_ = system_file::Size(handle_);
+  position_ = 0;
+  atEnd_ = false;
+  return true;
+}
+
+bool TFile::Append(std::string_view bytes) {
+  if (handle_ == system_file::NoHandle) return false;
+  const bool appended = system_file::Append(handle_, bytes.data(), bytes.size());
+  // The file grew, perhaps by other processes' appends too: what was cached may be stale.
+  ForgetCache();
+  size_ = system_file::Size(handle_);
+  return appended;
+}
+
 bool TFile::Close() {
   if (handle_ == system_file::NoHandle) return false;
   system_file::Close(handle_);

@@ -31,6 +31,13 @@ class TFile {
   // fail to read: a failed read); a write open locks the file against every other write open.
   // The game itself only reads: the write modes stay because the original game's class has them.
   bool Open(const std::string& name, std::string_view mode, bool create);
+  // Opens for reading and appending, creating a missing file (never emptying one). It takes no
+  // lock, so several processes may append at once: each Append lands whole at the end as it
+  // then is. The record of games is written so; the game's word lists never are.
+  bool OpenForAppending(const std::string& name);
+  // Writes `bytes` at the end of a file opened for appending, in one system write, and flushes
+  // them to the disk. False when any of it failed (a full disk, a read-only file).
+  bool Append(std::string_view bytes);
   bool Close();
   std::int64_t GetSize() const { return size_; }
 

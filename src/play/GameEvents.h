@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "BoardLetters.h"
+#include "BoardNumber.h"
 #include "ScoredRow.h"
 
 namespace wirdel::play {
 
 struct GameBegan {
   game::BoardLetters letters;
-  // None until boards are numbered.
-  std::optional<std::uint32_t> boardNumber;
+  // Every board has one; optional for listeners written before boards were numbered.
+  std::optional<game::BoardNumber> boardNumber;
+  bool daily = false;  // the board of the day
 };
 
 struct WordScored {
@@ -37,6 +39,8 @@ struct GameEnded {
   std::optional<int> timeLimit;  // the game's length in seconds; none without a limit
   int shortestWord = 1;
   bool properNamesKept = true;  // the list in use was loaded with them
+  game::BoardNumber boardNumber = 0;
+  bool daily = false;
 };
 
 class GameObserver {

@@ -57,8 +57,20 @@ void GameModel::AddObserver(GameObserver& observer) {
 }
 
 void GameModel::NewGame() {
+  // The board's number is the generator's state before its first draw.
+  Deal(random_, random_.State(), false);
+}
+
+void GameModel::NewNumberedGame(game::BoardNumber number, bool daily) {
+  game::LcgRandom numbered(number);
+  Deal(numbered, number, daily);
+}
+
+void GameModel::Deal(game::LcgRandom& random, game::BoardNumber number, bool daily) {
   if (runningWork_ == LongWork::Searching) stopLongWork_ = true;
-  game::DrawBoard(state_.Board, random_);
+  game::DrawBoard(state_.Board, random);
+  boardNumber_ = number;
+  daily_ = daily;
   notWhite_ = 0;
   word_.Clear();
   state_.CurrentWord.clear();
@@ -80,7 +92,7 @@ void GameModel::NewGame() {
   gameUnderway_ = true;
   secondsPlayed_ = 0;
   view_.FocusTable();
-  for (GameObserver* observer : observers_) observer->OnGameBegan({Letters(), std::nullopt});
+  for (GameObserver* observer : observers_) observer->OnGameBegan({Letters(), number, daily});
 }
 
 void GameModel::Tick() {
@@ -118,7 +130,9 @@ void GameModel::EndGame() {
                         secondsPlayed_,
                         inPlay_.gameSeconds,
                         inPlay_.shortestWord,
-                        loadedProperNames_ == dict::ProperNames::Kept};
+                        loadedProperNames_ == dict::ProperNames::Kept,
+                        boardNumber_.value_or(0),
+                        daily_};
   for (GameObserver* observer : observers_) observer->OnGameEnded(ended);
 }
 
@@ -260,9 +274,11 @@ void GameModel::LoadDictionary(const std::string& path, dict::ProperNames proper
       dict::LoadDictionary(path, state_.MaxWordLength, host, *loaded, properNames).outcome;
   if (outcome == dict::DictionaryLoadOutcome::Loaded) {
     state_.Dictionary = std::move(loaded);
+    dictionaryPath_ = path;
     loadedProperNames_ = properNames;
   } else if (outcome != dict::DictionaryLoadOutcome::Stopped) {
     if (state_.Dictionary) state_.Dictionary->Clear();
+    dictionaryPath_.clear();
     view_.ShowError(dict::LoadFailureMessage(outcome), "Error");
   }
 }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BoardNumber.h"
 #include "GameEvents.h"
 #include "GameState.h"
 #include "GameView.h"
@@ -46,6 +48,9 @@ class GameModel {
 
   // "Nowa gra": a new board and a full clock, at any moment; stops a running search.
   void NewGame();
+  // Board `number` dealt as "Nowa gra" deals, from a generator of its own, so the boards
+  // "Nowa gra" deals afterwards stay as they would have been. `daily`: the board of the day.
+  void NewNumberedGame(game::BoardNumber number, bool daily);
   // The clock's second: counts down, and the tick after 0:00 stops the clock and ends the game;
   // without a limit it counts the time played up. Once the game is over, it stops the clock.
   void Tick();
@@ -86,6 +91,10 @@ class GameModel {
   const PlaySettings& RulesInPlay() const { return inPlay_; }
   // The word table's rows, player's and computer's, in the table's order.
   const std::vector<ScoredRow>& Rows() const { return rows_; }
+  // The number of the board dealt last, if any.
+  std::optional<game::BoardNumber> BoardNumber() const { return boardNumber_; }
+  // The file of the list that lookups use, as it was loaded; empty while none is.
+  const std::string& DictionaryPath() const { return dictionaryPath_; }
 
  private:
   enum class LongWork { None, Loading, Searching };
@@ -101,6 +110,8 @@ class GameModel {
     GameModel& model_;
   };
 
+  // Deals the board `random` draws next, numbered `number`, and starts its clock.
+  void Deal(game::LcgRandom& random, game::BoardNumber number, bool daily);
   void SubmitWord();
   bool Listed(const std::string& word) const;
   bool Contains(const std::string& word) const;
@@ -125,6 +136,9 @@ class GameModel {
   bool anyGameBegun_ = false;
   bool gameUnderway_ = false;  // begun and not yet ended: only such a game can end
   int secondsPlayed_ = 0;
+  std::optional<game::BoardNumber> boardNumber_;
+  bool daily_ = false;
+  std::string dictionaryPath_;
   // Squares that are not white: the word's yellow squares, and all of them before the first game
   // (their colour then is the window's own). A click on one submits.
   game::SquareSet notWhite_ = game::SquareBit(game::SquareCount) - 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "FewWords.h"
+
 namespace wirdel::search {
 
 using dict::WordList;
@@ -29,14 +31,26 @@ void BoardWords::CollectFrom(int square) {
 // path going on from it along.
 void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
-      !found_.Contains(text)) {
+      !found_.Contains(words.first)) {
     if (!completion_.CanComplete(path)) return;
-    found_.Add({text, path});
+    found_.Add(words.first, {text, path});
   }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
+  const std::size_t depth = path.length;
+  if (words.node == WordList::NoNode && words.last - words.first <= FewWords::Most) {
+    const FewWords few(dictionary_, words, depth);
+    WalkOn(path, text, [&](char letter) { return few.Narrow(letter); });
+  } else {
+    WalkOn(path, text, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
+  }
+}
+
+// On to each square around the path's end whose letter some entry has next.
+template <class Narrow>
+void BoardWords::WalkOn(BoardPath& path, std::string& text, const Narrow& narrow) {
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
-    const WordList::Range longer = dictionary_.Narrow(words, path.length, letters_[square]);
+    const WordList::Range longer = narrow(letters_[square]);
     if (longer.Empty()) continue;
     path.Push(square);
     text += letters_[square];
@@ -47,7 +61,8 @@ void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words)
 }
 
 // On boards of few letters many paths spell the same words; once a few remaining
-// words are all found, the paths that spell them again are not followed.
+// words are all found, the paths that spell them again are not followed. A word the list holds
+// twice is found by its first entry only: the second keeps the walk going, which is safe.
 bool BoardWords::NothingLeftToFind(WordList::Range words) const {
   constexpr std::size_t FewWords = 16;
   if (words.last - words.first > FewWords) return false;
@@ -55,7 +70,7 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
     const std::string_view word = dictionary_[entry];
     const int length = int(word.size());
     if (length >= shortestCandidate_ && length <= completion_.ChainLength() &&
-        !found_.Contains(word))
+        !found_.Contains(entry))
       return false;
   }
   return true;

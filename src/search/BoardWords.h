@@ -30,6 +30,8 @@ class BoardWords {
 
  private:
   void Walk(BoardPath& path, std::string& text, dict::WordList::Range words);
+  template <class Narrow>
+  void WalkOn(BoardPath& path, std::string& text, const Narrow& narrow);
   bool NothingLeftToFind(dict::WordList::Range words) const;
 
   const SquareLetters& letters_;

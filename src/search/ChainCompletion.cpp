@@ -1,5 +1,6 @@
 #include "ChainCompletion.h"
 
+#include "EmptyBoardWalks.h"
 #include "NeighbourCounts.h"
 
 namespace wirdel::search {
@@ -15,9 +16,11 @@ SquareSet EdgeFirst(SquareSet squares) {
   constexpr SquareSet Edge =
       FirstColumn | (FirstColumn << (game::BoardSize - 1)) |
       ((SquareBit(game::BoardSize) - 1) * (1 + SquareBit(game::SquareCount - game::BoardSize)));
-  if ((squares & Corners) != 0) return squares & Corners;
-  if ((squares & Edge) != 0) return squares & Edge;
-  return squares;
+  // Picked without a jump: which kind of square comes up next is anybody's guess.
+  const SquareSet corners = squares & Corners;
+  const SquareSet edge = squares & Edge;
+  const SquareSet edgeOrAll = edge != 0 ? edge : squares;
+  return corners != 0 ? corners : edgeOrAll;
 }
 
 // The moves from `end` worth trying: a square with no way on can only be the last.
@@ -105,6 +108,18 @@ bool ChainCompletion::CanComplete(const BoardPath& path) {
 
 bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
   if (remaining <= 0) return remaining == 0;
+  // One or two squares to go, the answer is at hand: a free square next to the end, and for
+  // two, one that has a free square next to it in turn. Words a square or two short of short
+  // chains ask this most.
+  if (remaining <= 2) {
+    const SquareSet free = AllSquares & ~visited;
+    const SquareSet next = Neighbours(end) & free;
+    return (remaining == 1 ? next : next & SquaresAround(free)) != 0;
+  }
+  // A chain of the whole board must take every free square, which a walk made without the path
+  // hardly ever does: there the test only costs.
+  if (chainLength_ < game::SquareCount && FollowsEmptyBoardWalk(visited, end, remaining))
+    return true;
   if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining)) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   if (GreedyWalkLasts(visited, end, remaining)) {

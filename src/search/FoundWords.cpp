@@ -1,5 +1,6 @@
 #include "FoundWords.h"
 
+#include <bit>
 #include <utility>
 
 namespace wirdel::search {
@@ -9,47 +10,45 @@ namespace {
 // Most boards give a few hundred words.
 constexpr std::size_t FirstSlots = 1024;
 
-// FNV-1a: a few instructions a letter, and words are short.
-std::uint32_t TextHash(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
-  return hash;
-}
-
 }  // namespace
 
-FoundWords::FoundWords() : slots_(FirstSlots) {}
+// Room for as many words as the first table holds, so that most boards never move their words.
+FoundWords::FoundWords() : slots_(FirstSlots) {
+  words_.reserve(FirstSlots / 2);
+}
 
-std::size_t FoundWords::SlotOf(std::string_view text) const {
+// Fibonacci hashing: the entries of one board's words lie close together in the list, and the
+// multiplication spreads them over the table's top bits.
+std::size_t FoundWords::SlotOf(std::size_t entry) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = TextHash(text) & mask;
-  while (slots_[slot] != 0 && words_[slots_[slot] - 1].text != text) slot = (slot + 1) & mask;
+  const int shift = 64 - std::countr_zero(slots_.size());
+  std::size_t slot = static_cast<std::size_t>((entry * 0x9E3779B97F4A7C15ull) >> shift);
+  while (slots_[slot] != 0 && slots_[slot] != entry + 1) slot = (slot + 1) & mask;
   return slot;
 }
 
-bool FoundWords::Contains(std::string_view text) const {
-  return slots_[SlotOf(text)] != 0;
+bool FoundWords::Contains(std::size_t entry) const {
+  return slots_[SlotOf(entry)] != 0;
 }
 
-void FoundWords::Add(ListedWord word) {
+void FoundWords::Add(std::size_t entry, ListedWord word) {
   if (2 * (words_.size() + 1) > slots_.size()) Grow();
-  slots_[SlotOf(word.text)] = static_cast<std::uint32_t>(words_.size() + 1);
+  slots_[SlotOf(entry)] = entry + 1;
   words_.push_back(std::move(word));
 }
 
 void FoundWords::Grow() {
-  slots_.assign(slots_.size() * 2, 0);
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t index = 0; index < words_.size(); ++index) {
-    std::size_t slot = TextHash(words_[index].text) & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<std::uint32_t>(index + 1);
-  }
+  std::vector<std::size_t> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const std::size_t key : old)
+    if (key != 0) slots_[SlotOf(key - 1)] = key;
 }
 
 std::vector<ListedWord> FoundWords::Take() {
   slots_.assign(FirstSlots, 0);
-  return std::exchange(words_, {});
+  std::vector<ListedWord> taken = std::exchange(words_, {});
+  words_.reserve(FirstSlots / 2);
+  return taken;
 }
 
 }  // namespace wirdel::search

@@ -36,13 +36,30 @@ LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& c
   if (!last) return {std::nullopt, true};
   const BoardPath& chain = *last;
   const std::string text = TextOf(chain, chainLength, letters);
-  for (int length = std::min(chainLength, 3); length < chainLength; ++length) {
+  auto firstMetHere = [&](int length) {
     BoardPath first = *FirstSpellingPath(std::string_view(text).substr(0, length), BoardPath{},
                                          letters, completion);
     completion.CompleteFirst(first);
-    if (SameSquares(first, chain)) return {text.substr(0, length)};
+    return SameSquares(first, chain);
+  };
+  // A prefix first met on this chain has every longer prefix first met here too (the chains
+  // that begin with the longer one are among those that begin with it), so the shortest is
+  // found by halving. On nearly every board it is the whole text or all of it but the last
+  // letter, which the first test tells apart.
+  int shortest = chainLength;
+  const int lowest = std::min(chainLength, 3);
+  if (lowest < chainLength && firstMetHere(chainLength - 1)) {
+    int low = lowest;
+    shortest = chainLength - 1;
+    while (low < shortest) {
+      const int middle = low + (shortest - low) / 2;
+      if (firstMetHere(middle))
+        shortest = middle;
+      else
+        low = middle + 1;
+    }
   }
-  return {text};
+  return {text.substr(0, shortest)};
 }
 
 }  // namespace wirdel::search

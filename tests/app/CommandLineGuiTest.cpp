@@ -1,5 +1,6 @@
 // The command line in process: its argument errors and exit codes, and --solve against the real
 // window's "Komputer" on the same board, dictionary and length.
+#include <QDate>
 #include <QLineEdit>
 #include <QProcess>
 #include <cerrno>
@@ -205,6 +206,73 @@ TEST_F(CommandLineGuiTest, WrongArgumentsAndMissingDictionariesHaveTheirOwnExitC
     const CommandLineRun run = RunWirdel(arguments);
     const std::string name = arguments.join(' ').toStdString();
     EXPECT_EQ(run.exitCode, exitCode) << name;
+    EXPECT_NE(run.err.find(err), std::string::npos) << name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << name;
+  }
+}
+
+TEST_F(CommandLineGuiTest, BoardAndDailyPrintANumberedBoardAsSolveReadsIt) {
+  const struct {
+    QStringList arguments;
+    const char* out;
+  } cases[] = {
+      {{"--board", "20261219"}, "TYAPN/CAOOL/DZWBP/EIMFA/LSKŃK\n"},
+      {{"--board", "12345"}, "ZZDŚA/YASNC/MNIAP/YPAJĄ/ŹAAIU\n"},
+      {{"--board=0"}, "ANJET/RSYBŹ/GŃEIY/CAUPZ/GDLFA\n"},
+      {{"--board", "4294967295"}, "EAOĘB/DZIOI/AWEAJ/NOSPF/EYŃZI\n"},
+      {{"--daily", "2026-12-19"}, "20261219\nTYAPN/CAOOL/DZWBP/EIMFA/LSKŃK\n"},
+      {{"--daily", "2024-02-29"}, "20240229\nEWZNZ/ŚYYŹA/DNLIA/ŁAUAD/IOMOT\n"},
+  };
+  for (const auto& [arguments, out] : cases) {
+    const CommandLineRun run = RunWirdel(arguments);
+    const std::string name = arguments.join(' ').toStdString();
+    EXPECT_EQ(run.exitCode, ExitDone) << name << ": " << run.err;
+    EXPECT_EQ(run.out, out) << name;
+  }
+
+  folder.Write("slowa-win.txt", "tya\n");
+  const std::string letters = RunWirdel({"--board", "20261219"}).out;
+  const CommandLineRun solved =
+      RunWirdel({"--solve", QString::fromStdString(letters).trimmed(), "--max", "3"});
+  EXPECT_EQ(solved.out.substr(0, solved.out.find('\n')), "1\tTYA\t3") << solved.err;
+}
+
+TEST_F(CommandLineGuiTest, TodaysBoardIsTheNumberOfTheLocalDate) {
+  const CommandLineRun run = RunWirdel({"--daily"});
+  EXPECT_EQ(run.exitCode, ExitDone) << run.err;
+  const QString today = QDate::currentDate().toString("yyyyMMdd");
+  const CommandLineRun board = RunWirdel({"--board", today});
+  // Unless the date changed in between.
+  if (QDate::currentDate().toString("yyyyMMdd") == today) {
+    EXPECT_EQ(run.out, today.toStdString() + '\n' + board.out);
+  }
+}
+
+TEST_F(CommandLineGuiTest, BadBoardNumbersAndDatesAreWrongArguments) {
+  const struct {
+    QStringList arguments;
+    const char* err;  // a part of what standard error says
+  } cases[] = {
+      {{"--board", "4294967296"}, "--board \"4294967296\" is not a board number"},
+      {{"--board", "-1"}, "is not a board number"},
+      {{"--board", "+7"}, "is not a board number"},
+      {{"--board", " 7"}, "is not a board number"},
+      {{"--board", "0x1F"}, "is not a board number"},
+      {{"--board", "٣"}, "is not a board number"},
+      {{"--board", ""}, "is not a board number"},
+      {{"--board"}, "Missing value"},
+      {{"--board", "1", "2"}, "unexpected \"2\""},
+      {{"--daily", "2026-02-29"}, "--daily \"2026-02-29\" is not a date"},
+      {{"--daily", "2026-13-01"}, "is not a date"},
+      {{"--daily", "19.12.2026"}, "is not a date"},
+      {{"--daily", "2026-12-19", "x"}, "unexpected \"x\" after the date"},
+      {{"--daily", "--board", "1"}, "one at a time"},
+      {{"--solve", Alphabet, "--board", "1"}, "one at a time"},
+  };
+  for (const auto& [arguments, err] : cases) {
+    const CommandLineRun run = RunWirdel(arguments);
+    const std::string name = arguments.join(' ').toStdString();
+    EXPECT_EQ(run.exitCode, ExitWrongArguments) << name;
     EXPECT_NE(run.err.find(err), std::string::npos) << name << ": " << run.err;
     EXPECT_EQ(run.out, "") << name;
   }

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   const TempDir noPlayersHome;
   setenv("HOME", noPlayersHome.Path().c_str(), 1);
   setenv("XDG_CONFIG_HOME", (noPlayersHome.Path() / ".config").c_str(), 1);
+  // Nor may the games the tests play reach the player's history.
+  setenv("XDG_DATA_HOME", (noPlayersHome.Path() / ".local" / "share").c_str(), 1);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

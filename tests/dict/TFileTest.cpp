@@ -429,6 +429,60 @@ TEST(TFile, CreatesOnlyWhenAsked) {
   EXPECT_EQ(std::filesystem::file_size(existing), 0u);
 }
 
+TEST(TFile, AppendingCreatesAMissingFileAndNeverEmptiesOne) {
+  TempDir dir;
+  const std::string path = (dir.Path() / "games").string();
+  {
+    TFile file;
+    ASSERT_TRUE(file.OpenForAppending(path));
+    EXPECT_EQ(file.GetSize(), 0);
+    EXPECT_TRUE(file.Append("one\n"));
+  }
+  TFile file;
+  ASSERT_TRUE(file.OpenForAppending(path));
+  EXPECT_EQ(file.GetSize(), 4);
+  EXPECT_EQ(file.ReadChar(3), '\n');
+  EXPECT_TRUE(file.Append("two\n"));
+  EXPECT_EQ(file.GetSize(), 8);
+  // Reads see what was appended, not what was cached before.
+  EXPECT_EQ(file.ReadChar(4), 't');
+  EXPECT_FALSE(file.OpenForAppending(path));
+  EXPECT_TRUE(file.Close());
+  EXPECT_FALSE(file.Append("three\n"));
+  EXPECT_EQ(std::filesystem::file_size(path), 8u);
+}
+
+TEST(TFile, AppendingGoesOnBesideAWriteOpenAndAnotherAppender) {
+  TempDir dir;
+  const std::string path = dir.Write("games", "").string();
+  TFile writer, first, second;
+  ASSERT_TRUE(writer.Open(path, "rw", false));
+  ASSERT_TRUE(first.OpenForAppending(path));
+  ASSERT_TRUE(second.OpenForAppending(path));
+  // Each append lands at the end as it is then, whatever the other handles wrote.
+  EXPECT_TRUE(first.Append("a\n"));
+  EXPECT_TRUE(second.Append("b\n"));
+  EXPECT_TRUE(first.Append("c\n"));
+  EXPECT_EQ(second.GetSize(), 4);
+  EXPECT_TRUE(first.Close());
+  TFile reader;
+  ASSERT_TRUE(reader.Open(path, "r", false));
+  std::string bytes(6, '\0');
+  EXPECT_EQ(reader.ReadAt(bytes.data(), 6, 0), 6);
+  EXPECT_EQ(bytes, "a\nb\nc\n");
+}
+
+TEST(TFile, AppendingRefusesWhatCannotBeWritten) {
+  TempDir dir;
+  const NonRegularFiles others(dir.Path());
+  std::vector<std::string> paths = others.Paths();
+  paths.push_back((dir.Path() / "missing" / "games").string());
+  for (const std::string& path : paths) {
+    TFile file;
+    EXPECT_FALSE(file.OpenForAppending(path)) << path;
+  }
+}
+
 // A FIFO would block an ordinary open until a writer came; the fixture ends the test if it does.
 TEST(TFile, RefusesWhatIsNotARegularFile) {
   TempDir dir;

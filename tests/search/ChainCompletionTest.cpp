@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EmptyBoardWalks.h"
+
 #include <map>
 #include <optional>
 #include <random>
@@ -85,6 +87,32 @@ TEST(ChainCompletion, AgreesWithTryingEveryMove) {
     }
   }
   EXPECT_GT(hopeless, 100);
+}
+
+// A walk made on the empty board vouches for a path only where the path can go on, at every
+// length; and it does vouch, or it would save nothing: on the empty board for every square, and
+// for many random paths.
+TEST(EmptyBoardWalks, VouchOnlyForPathsThatGoOn) {
+  std::mt19937 random(5);
+  for (int square = 0; square < SquareCount; ++square) {
+    for (int remaining = 1; remaining <= 12; ++remaining)
+      EXPECT_TRUE(FollowsEmptyBoardWalk(SquareBit(square), square, remaining))
+          << square << " " << remaining;
+  }
+  for (int chainLength = 3; chainLength <= SquareCount; ++chainLength) {
+    PlainCompletion plain(chainLength);
+    int vouched = 0;
+    for (int n = 0; n < 300; ++n) {
+      const BoardPath path = RandomPath(1 + static_cast<int>(random() % (chainLength - 1)), random);
+      const int remaining = chainLength - path.length;
+      if (remaining < 1 || !FollowsEmptyBoardWalk(path.visited, path.End(), remaining)) continue;
+      ++vouched;
+      ASSERT_TRUE(plain.CanComplete(path)) << chainLength << " " << path.visited;
+    }
+    if (chainLength <= 20) {
+      EXPECT_GT(vouched, 30) << chainLength;
+    }
+  }
 }
 
 }  // namespace

@@ -180,10 +180,25 @@ TEST_F(PinnedResults, LongChainsOnDrawnBoards) {
   }
 }
 
-// The slowest board of two letters still takes seconds at lengths 12 and 25, and the whole
-// set about 12 s in a Release build, many times that under the sanitizers: run on demand
-// with --gtest_also_run_disabled_tests until the search bounds them.
-TEST_F(PinnedResults, DISABLED_BoardsOfFewLetters) {
+// Whether this build runs the search at full speed: the boards of few letters take seconds
+// in an optimised build and minutes under the sanitizers or without optimisation.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+constexpr bool FullSpeed = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool FullSpeed = false;
+#else
+constexpr bool FullSpeed = true;
+#endif
+#else
+constexpr bool FullSpeed = true;
+#endif
+
+// The whole set takes about 10 s in a Release build, which scripts/test runs as well.
+TEST_F(PinnedResults, BoardsOfFewLetters) {
+  if (!FullSpeed)
+    GTEST_SKIP() << "the boards of few letters take minutes in a build with sanitizers or "
+                    "without optimisation; the Release test run checks them";
   for (const FewLetterBoards& set : BoardsOfFewLetters()) {
     for (std::size_t n = 0; n < set.boards.size(); ++n) {
       for (int length : {5, 8, 12, 25})
