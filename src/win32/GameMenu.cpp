@@ -19,6 +19,7 @@ constexpr int GameLengthFirstCommand = 301;
 constexpr int ShortestWordFirstCommand = 311;
 constexpr int ProperNamesCommand = 321;
 constexpr int FinishGameCommand = 331;
+constexpr int AddedFirstCommand = 341;
 
 constexpr wchar_t KeysNote[] = L"\nOpcje: prawy przycisk lub F10; Zako\u0144cz gr\u0119: Ctrl+E";
 
@@ -116,7 +117,20 @@ void GameMenu::Show(POINT screen) {
   TrackPopupMenu(menu_, TPM_RIGHTBUTTON, screen.x, screen.y, 0, window_, nullptr);
 }
 
+void GameMenu::AddGroup(std::vector<Entry> entries) {
+  AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+  for (Entry& entry : entries) {
+    AddEntry(menu_, AddedFirstCommand + static_cast<int>(added_.size()), entry.text);
+    added_.push_back(std::move(entry));
+  }
+}
+
 bool GameMenu::Take(int id) {
+  const int added = id - AddedFirstCommand;
+  if (added >= 0 && added < static_cast<int>(added_.size())) {
+    if (added_[added].enabled()) added_[added].run();
+    return true;
+  }
   play::PlaySettings options = ChosenOptions();
   const std::vector<std::optional<int>> lengths = GameLengths();
   const int length = id - GameLengthFirstCommand;
@@ -154,6 +168,10 @@ void GameMenu::ShowChosen() {
   CheckMenuRadioItem(menu_, ShortestWordFirstCommand,
                      ShortestWordFirstCommand + game::LongestShortestWord - 1,
                      ShortestWordFirstCommand + options.shortestWord - 1, MF_BYCOMMAND);
+  for (std::size_t i = 0; i < added_.size(); ++i) {
+    EnableMenuItem(menu_, AddedFirstCommand + static_cast<UINT>(i),
+                   MF_BYCOMMAND | (added_[i].enabled() ? MF_ENABLED : MF_GRAYED));
+  }
   const bool leaveOut = settings::LeavesOutProperNames();
   CheckMenuItem(menu_, ProperNamesCommand, MF_BYCOMMAND | (leaveOut ? MF_CHECKED : MF_UNCHECKED));
   SetTip(tooltip_, window_, clock_,

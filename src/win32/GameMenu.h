@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace wirdel::win32 {
 
@@ -17,6 +19,13 @@ class GameMenu {
   struct Commands {
     std::function<void()> optionsChosen;  // remembered, for the next game
     std::function<void()> finishGame;
+  };
+
+  // An entry other commands add, in a group of their own below the options.
+  struct Entry {
+    std::string text;  // Windows-1250, with "\t" and its shortcut's name if it has one
+    std::function<void()> run;
+    std::function<bool()> enabled = [] { return true; };
   };
 
   GameMenu(HWND window, HWND clock, HWND lengthBox, Commands commands);
@@ -29,6 +38,7 @@ class GameMenu {
   // A WM_COMMAND's ID: false when it is none of the menu's entries.
   bool Take(int id);
   void ShowLengthNote(int maxWordLength);
+  void AddGroup(std::vector<Entry> entries);
 
   // The menu itself, whose entries tests find by their texts.
   HMENU Handle() const { return menu_; }
@@ -43,6 +53,7 @@ class GameMenu {
   Commands commands_;
   HMENU menu_;
   HWND tooltip_;
+  std::vector<Entry> added_;
 };
 
 }  // namespace wirdel::win32

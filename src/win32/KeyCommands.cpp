@@ -20,6 +20,8 @@ KeyCommand Shortcut(WPARAM key, KeyFocus focus) {
       return {KeyAction::ChooseList};
     case 'E':
       return {KeyAction::FinishGame};
+    case 'D':
+      return {KeyAction::DailyGame};
     case 'C':
       return {focus.table ? KeyAction::CopyWord : KeyAction::None};
     default:

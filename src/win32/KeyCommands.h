@@ -1,8 +1,8 @@
 // What a key means to the window, whichever control has the focus: letters, Backspace, Escape,
 // Enter and Space build words (the length box keeps its own keys), the shortcuts press the
-// buttons, F10 opens the game's menu and Ctrl+E ends the game. A letter arrives as the character
-// the keyboard made (WM_CHAR), so AltGr letters (Ctrl+Alt on Windows) count as letters; a shortcut
-// is its key with Ctrl alone.
+// buttons, F10 opens the game's menu, Ctrl+E ends the game and Ctrl+D deals the board of the day. A
+// letter arrives as the character the keyboard made (WM_CHAR), so AltGr letters (Ctrl+Alt on
+// Windows) count as letters; a shortcut is its key with Ctrl alone.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +22,7 @@ enum class KeyAction {
   ChooseList,
   GameMenu,
   FinishGame,
+  DailyGame,
   CopyWord,  // in the word table
 };
 

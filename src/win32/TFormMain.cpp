@@ -10,6 +10,7 @@
 #include "ControlIds.h"
 #include "DictionaryLocation.h"
 #include "ErrorBox.h"
+#include "HistoryLocation.h"
 #include "KeyCommands.h"
 #include "MonitorDpi.h"
 #include "ProperNames.h"
@@ -106,6 +107,7 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
       window_, GetDlgItem(window_, PanelTimeId), GetDlgItem(window_, EditMaxWordLengthId),
       GameMenu::Commands{[this] { GameMenuOptionsChosen(); }, [this] { GameMenuFinishGame(); }});
   GameMenuOptionsChosen();
+  numbered_ = std::make_unique<NumberedGames>(window_, *Model, State, *options_, HistoryFilePath());
   SetWindowSubclass(grid_->Handle(), TableProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   // Only a window that is whole hears its messages: the controls notify it while they are made.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -266,6 +268,8 @@ void TFormMain::RunKeyCommand(const KeyCommand& command) {
       return options_->Show({-1, -1});
     case KeyAction::FinishGame:
       return GameMenuFinishGame();
+    case KeyAction::DailyGame:
+      return numbered_->DealDaily();
     case KeyAction::CopyWord:
       return tableMenu_->CopySelectedWord();
     case KeyAction::None:

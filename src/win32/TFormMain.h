@@ -20,6 +20,7 @@
 #include "KeyCommands.h"
 #include "ListViewGrid.h"
 #include "MessagePump.h"
+#include "NumberedGames.h"
 #include "SquareLabel.h"
 #include "WindowFonts.h"
 #include "WordTableMenu.h"
@@ -55,6 +56,7 @@ class TFormMain : public KeyTarget, public play::GameView {
   WordTableMenu& TableMenu() { return *tableMenu_; }
   DictionaryChoice& Choice() { return *choice_; }
   GameMenu& Options() { return *options_; }
+  NumberedGames& Numbered() { return *numbered_; }
 
   // The path drawn over the board now.
   const game::SquarePath& ShownPath() const { return overlay_.Shown(); }
@@ -115,6 +117,7 @@ class TFormMain : public KeyTarget, public play::GameView {
   std::unique_ptr<WordTableMenu> tableMenu_;
   std::unique_ptr<DictionaryChoice> choice_;
   std::unique_ptr<GameMenu> options_;
+  std::unique_ptr<NumberedGames> numbered_;
   bool clockRunning_ = false;
   bool longWorkCommandsEnabled_ = true;
   HWND focusBeforeWork_ = nullptr;

@@ -59,32 +59,6 @@ class GameOptionsTest : public WindowHarness {
     DeleteFileW(L"slowa-win.txt");
   }
 
-  // The entry of that text, in the menu or one of its submenus: its command ID and its menu.
-  static std::optional<std::pair<UINT, HMENU>> Entry(HMENU menu, const std::wstring& text) {
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-      if (HMENU submenu = GetSubMenu(menu, i)) {
-        if (auto found = Entry(submenu, text)) return found;
-        continue;
-      }
-      wchar_t name[128] = {};
-      GetMenuStringW(menu, i, name, 128, MF_BYPOSITION);
-      std::wstring shown = name;
-      shown = shown.substr(0, shown.find(L'\t'));
-      if (shown == text) return std::pair{GetMenuItemID(menu, i), menu};
-    }
-    return std::nullopt;
-  }
-  // Picks the entry as a click on it does: the menu's WM_COMMAND to the window.
-  void Pick(const std::wstring& text) const {
-    const auto entry = Entry(form->Options().Handle(), text);
-    ASSERT_TRUE(entry) << WideToUtf8(text);
-    PostMessageW(Window(), WM_COMMAND, MAKEWPARAM(entry->first, 0), 0);
-    Pump();
-  }
-  bool Checked(const std::wstring& text) const {
-    const auto entry = Entry(form->Options().Handle(), text);
-    return entry && (GetMenuState(entry->second, entry->first, MF_BYCOMMAND) & MF_CHECKED);
-  }
   static BOOL CALLBACK KeepTooltip(HWND window, LPARAM found) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);

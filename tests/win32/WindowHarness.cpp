@@ -2,8 +2,12 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <utility>
+
 #include "BoardSize.h"
 #include "ControlIds.h"
+#include "WideText.h"
 
 using namespace wirdel::win32;
 
@@ -22,6 +26,22 @@ BOOL CALLBACK AnswerBox(HWND box, LPARAM) {
   answering->text = text;
   SendMessageW(box, WM_COMMAND, IDOK, 0);
   return FALSE;
+}
+
+// The entry of that text, in the menu or one of its submenus: its command ID and its menu.
+std::optional<std::pair<UINT, HMENU>> MenuEntry(HMENU menu, const std::wstring& text) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (HMENU submenu = GetSubMenu(menu, i)) {
+      if (auto found = MenuEntry(submenu, text)) return found;
+      continue;
+    }
+    wchar_t name[128] = {};
+    GetMenuStringW(menu, i, name, 128, MF_BYPOSITION);
+    std::wstring shown = name;
+    shown = shown.substr(0, shown.find(L'\t'));
+    if (shown == text) return std::pair{GetMenuItemID(menu, i), menu};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -174,4 +194,16 @@ std::wstring WindowHarness::ColumnTitle(int column) const {
   title.cchTextMax = 256;
   ListView_GetColumn(Control(StringGridSlowaId), column, &title);
   return text;
+}
+
+void WindowHarness::Pick(const std::wstring& entry) const {
+  const auto found = MenuEntry(form->Options().Handle(), entry);
+  ASSERT_TRUE(found) << WideToUtf8(entry);
+  PostMessageW(Window(), WM_COMMAND, MAKEWPARAM(found->first, 0), 0);
+  Pump();
+}
+
+bool WindowHarness::Checked(const std::wstring& entry) const {
+  const auto found = MenuEntry(form->Options().Handle(), entry);
+  return found && (GetMenuState(found->second, found->first, MF_BYCOMMAND) & MF_CHECKED);
 }

@@ -51,6 +51,11 @@ class WindowHarness : public ::testing::Test {
   void Pump() const;
   bool ClockRunning() const { return form->Model->ClockRunning(); }
 
+  // Picks the game menu's entry of that text (in a submenu too) as a click on it does: the
+  // menu's WM_COMMAND to the window.
+  void Pick(const std::wstring& entry) const;
+  bool Checked(const std::wstring& entry) const;
+
   // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
   void SetLetters(const std::string& letters) const;
   // Makes the dictionary hold exactly these words.
