@@ -22,6 +22,8 @@ KeyCommand Shortcut(WPARAM key, KeyFocus focus) {
       return {KeyAction::FinishGame};
     case 'D':
       return {KeyAction::DailyGame};
+    case 'G':
+      return {KeyAction::NumberedGame};
     case 'C':
       return {focus.table ? KeyAction::CopyWord : KeyAction::None};
     default:

@@ -1,5 +1,6 @@
 #include "NumberedGames.h"
 
+#include "BoardNumberDialog.h"
 #include "CalendarDate.h"
 #include "Clipboard.h"
 #include "HistoryFigures.h"
@@ -13,6 +14,7 @@ NumberedGames::NumberedGames(HWND window, play::GameModel& model, const play::Ga
     : window_(window), model_(model), recorder_(model, state, std::move(historyPath)) {
   model.AddObserver(recorder_);
   menu.AddGroup({
+      {"Gra o numerze\x85\tCtrl+G", [this] { AskForNumber(); }},
       {"Gra dnia\tCtrl+D", [this] { DealDaily(); }},
       {"Kopiuj numer planszy", [this] { CopyNumber(); },
        [this] { return model_.BoardNumber().has_value(); }},
@@ -20,6 +22,12 @@ NumberedGames::NumberedGames(HWND window, play::GameModel& model, const play::Ga
       {"Kopiuj wynik", [this] { CopyResult(); },
        [this] { return recorder_.LastGame().has_value(); }},
   });
+}
+
+void NumberedGames::AskForNumber() {
+  if (const std::optional<game::BoardNumber> number = AskForBoardNumber(window_)) {
+    model_.NewNumberedGame(*number, false);
+  }
 }
 
 void NumberedGames::DealDaily() {

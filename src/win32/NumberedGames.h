@@ -1,4 +1,5 @@
-// What the Windows window adds for numbered boards and the record of games: "Gra dnia" (Ctrl+D),
+// What the Windows window adds for numbered boards and the record of games: "Gra o numerze…"
+// (Ctrl+G), "Gra dnia" (Ctrl+D),
 // "Kopiuj numer planszy" and "Kopiuj wynik" as a group of the game's menu, and every played-out
 // game written to the history file. The game itself, its texts and its status line stay as they
 // are: nothing here pops up by itself.
@@ -22,6 +23,7 @@ class NumberedGames {
   NumberedGames(const NumberedGames&) = delete;
   NumberedGames& operator=(const NumberedGames&) = delete;
 
+  void AskForNumber();
   void DealDaily();
   void CopyNumber();
   void CopyResult();

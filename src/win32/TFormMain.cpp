@@ -270,6 +270,8 @@ void TFormMain::RunKeyCommand(const KeyCommand& command) {
       return GameMenuFinishGame();
     case KeyAction::DailyGame:
       return numbered_->DealDaily();
+    case KeyAction::NumberedGame:
+      return numbered_->AskForNumber();
     case KeyAction::CopyWord:
       return tableMenu_->CopySelectedWord();
     case KeyAction::None:

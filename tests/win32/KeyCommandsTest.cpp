@@ -48,6 +48,7 @@ const KeyCase KeyCases[] = {
     {"Ctrl+O", WM_KEYDOWN, 'O', Ctrl, Board, KeyAction::ChooseList},
     {"Ctrl+E", WM_KEYDOWN, 'E', Ctrl, Board, KeyAction::FinishGame},
     {"Ctrl+D", WM_KEYDOWN, 'D', Ctrl, Board, KeyAction::DailyGame},
+    {"Ctrl+G", WM_KEYDOWN, 'G', Ctrl, Board, KeyAction::NumberedGame},
     {"F10, a system key", WM_SYSKEYDOWN, VK_F10, Plain, Board, KeyAction::GameMenu},
     {"F10 in the length box", WM_SYSKEYDOWN, VK_F10, Plain, LengthBox, KeyAction::GameMenu},
     {"Shift+F10 is the control's own menu", WM_SYSKEYDOWN, VK_F10, Shift, Board, KeyAction::None},
