@@ -178,6 +178,17 @@ void GameMenu::ShowChosen() {
          Cp1250ToWide(play::OptionsSummary(options, leaveOut)) + KeysNote);
 }
 
+void GameMenu::ShowTip(HWND control, const std::wstring& text) {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  if (!SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    AddTool(tooltip_, window_, control);
+  }
+  SetTip(tooltip_, window_, control, text);
+}
+
 void GameMenu::ShowLengthNote(int maxWordLength) {
   const std::optional<std::string> note =
       play::NothingToFindNote(ChosenOptions().shortestWord, maxWordLength);

@@ -2,7 +2,8 @@
 // from any control. "Czas gry" and "Najkrótsze słowo" are remembered (RegistrySettings) as they
 // are picked and taken by the next game, "Bez nazw własnych" by the next load; "Zakończ grę" (also
 // Ctrl+E) ends the game. The clock's tooltip shows the options chosen, the length box's one says
-// when the shortest word is longer than its length. An entry picked arrives as the window's
+// when the shortest word is longer than its length; other commands show theirs through the same
+// tooltip control. An entry picked arrives as the window's
 // WM_COMMAND, as any menu's does, so the window hands its commands here.
 #pragma once
 
@@ -39,6 +40,8 @@ class GameMenu {
   bool Take(int id);
   void ShowLengthNote(int maxWordLength);
   void AddGroup(std::vector<Entry> entries);
+  // A tooltip of the window's own on `control`, which the menu's tooltips share.
+  void ShowTip(HWND control, const std::wstring& text);
 
   // The menu itself, whose entries tests find by their texts.
   HMENU Handle() const { return menu_; }

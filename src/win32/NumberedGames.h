@@ -1,13 +1,15 @@
 // What the Windows window adds for numbered boards and the record of games: "Gra o numerze…"
 // (Ctrl+G), "Gra dnia" (Ctrl+D),
-// "Kopiuj numer planszy" and "Kopiuj wynik" as a group of the game's menu, and every played-out
-// game written to the history file. The game itself, its texts and its status line stay as they
+// "Kopiuj numer planszy" and "Kopiuj wynik" as a group of the game's menu, every played-out
+// game written to the history file, and the number of the board in play in the squares'
+// tooltips. The game itself, its texts and its status line stay as they
 // are: nothing here pops up by itself.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "GameMenu.h"
 #include "GameModel.h"
@@ -16,10 +18,10 @@
 
 namespace wirdel::win32 {
 
-class NumberedGames {
+class NumberedGames : private play::GameObserver {
  public:
   NumberedGames(HWND window, play::GameModel& model, const play::GameState& state, GameMenu& menu,
-                std::string historyPath);
+                std::vector<HWND> squares, std::string historyPath);
   NumberedGames(const NumberedGames&) = delete;
   NumberedGames& operator=(const NumberedGames&) = delete;
 
@@ -31,7 +33,12 @@ class NumberedGames {
   const play::GameRecorder& Recorder() const { return recorder_; }
 
  private:
+  void OnGameBegan(const play::GameBegan& began) override;
+  void NameBoard(const std::wstring& board);
+
   HWND window_;
+  GameMenu& menu_;
+  std::vector<HWND> squares_;
   play::GameModel& model_;
   play::GameRecorder recorder_;
 };

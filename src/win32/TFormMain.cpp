@@ -107,7 +107,12 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
       window_, GetDlgItem(window_, PanelTimeId), GetDlgItem(window_, EditMaxWordLengthId),
       GameMenu::Commands{[this] { GameMenuOptionsChosen(); }, [this] { GameMenuFinishGame(); }});
   GameMenuOptionsChosen();
-  numbered_ = std::make_unique<NumberedGames>(window_, *Model, State, *options_, HistoryFilePath());
+  std::vector<HWND> squares;
+  for (auto& row : squares_) {
+    for (auto& square : row) squares.push_back(square->Handle());
+  }
+  numbered_ = std::make_unique<NumberedGames>(window_, *Model, State, *options_, std::move(squares),
+                                              HistoryFilePath());
   SetWindowSubclass(grid_->Handle(), TableProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   // Only a window that is whole hears its messages: the controls notify it while they are made.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -59,26 +59,6 @@ class GameOptionsTest : public WindowHarness {
     DeleteFileW(L"slowa-win.txt");
   }
 
-  static BOOL CALLBACK KeepTooltip(HWND window, LPARAM found) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (std::wstring(name) != TOOLTIPS_CLASSW) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-  }
-  // The tooltip the control shows, from the window's tooltip control.
-  std::wstring Tip(int id) const {
-    HWND tooltip = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), KeepTooltip, reinterpret_cast<LPARAM>(&tooltip));
-    wchar_t text[512] = {};
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = Window();
-    tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
-    tool.lpszText = text;
-    SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
-    return text;
-  }
   // The test's own ticks: the window's timer, whose ticks would come on top of them in a long
   // run, is stopped first.
   void Ticks(int count) const {

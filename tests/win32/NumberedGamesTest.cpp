@@ -88,6 +88,9 @@ TEST_F(NumberedGamesTest, OnlyAPlayedOutGameIsRecordedAndItsResultCopied) {
   const auto number = form->Model->BoardNumber();
   ASSERT_TRUE(number);
   const std::wstring letters = Captions();
+  EXPECT_EQ(
+      Tip(LabelLitId(0, 0)).rfind(L"Plansza nr " + std::to_wstring(*number) + L"\nMenu gry", 0),
+      0u);
   PlayOut();
   const std::vector<play::GameRecord> games = Recorded();
   ASSERT_EQ(games.size(), 1u);
@@ -109,6 +112,8 @@ TEST_F(NumberedGamesTest, ControlDDealsTheBoardOfTheDayAndItsNumberCopies) {
   EXPECT_TRUE(ClockRunning());
   Pick(L"Kopiuj numer planszy");
   EXPECT_EQ(Clipboard(), std::to_wstring(today));
+  EXPECT_EQ(Tip(LabelLitId(3, 1)).substr(0, Tip(LabelLitId(3, 1)).find(L'\n')),
+            L"Plansza nr " + std::to_wstring(today) + L" (gra dnia)");
   Pick(L"Gra dnia");
   PlayOut();
   const std::vector<play::GameRecord> games = Recorded();

@@ -44,6 +44,14 @@ std::optional<std::pair<UINT, HMENU>> MenuEntry(HMENU menu, const std::wstring& 
   return std::nullopt;
 }
 
+BOOL CALLBACK KeepTooltip(HWND window, LPARAM found) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (std::wstring(name) != TOOLTIPS_CLASSW) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 }  // namespace
 
 MessageBoxAnswer::MessageBoxAnswer() : timer_(SetTimer(nullptr, 0, 20, Look)) {
@@ -206,4 +214,17 @@ void WindowHarness::Pick(const std::wstring& entry) const {
 bool WindowHarness::Checked(const std::wstring& entry) const {
   const auto found = MenuEntry(form->Options().Handle(), entry);
   return found && (GetMenuState(found->second, found->first, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+std::wstring WindowHarness::Tip(int id) const {
+  HWND tooltip = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), KeepTooltip, reinterpret_cast<LPARAM>(&tooltip));
+  wchar_t text[512] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = Window();
+  tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+  return text;
 }

@@ -55,6 +55,8 @@ class WindowHarness : public ::testing::Test {
   // menu's WM_COMMAND to the window.
   void Pick(const std::wstring& entry) const;
   bool Checked(const std::wstring& entry) const;
+  // The tooltip the control shows, from the window's tooltip control.
+  std::wstring Tip(int id) const;
 
   // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
   void SetLetters(const std::string& letters) const;
