@@ -59,10 +59,7 @@ class GameOptionsTest : public WindowHarness {
     DeleteFileW(L"slowa-win.txt");
   }
 
-  // The test's own ticks: the window's timer, whose ticks would come on top of them in a long
-  // run, is stopped first.
   void Ticks(int count) const {
-    KillTimer(Window(), TimerTimeId);
     for (int tick = 0; tick < count; ++tick) Tick();
   }
   void Reopen() {

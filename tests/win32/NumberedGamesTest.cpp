@@ -71,9 +71,7 @@ class NumberedGamesTest : public WindowHarness {
     CloseClipboard();
     return text;
   }
-  // Plays the game in play out: the test's own ticks, the window's timer stopped.
   void PlayOut() const {
-    KillTimer(Window(), TimerTimeId);
     for (int tick = 0; tick <= 300; ++tick) Tick();
   }
 };

@@ -175,6 +175,9 @@ void WindowHarness::SetDictionary(const std::vector<std::string>& words) const {
 }
 
 void WindowHarness::Pump() const {
+  // Only the test's own ticks count: the window's timer would add seconds whenever a test runs
+  // slowly.
+  KillTimer(Window(), TimerTimeId);
   ProcessMessages(*form);
 }
 

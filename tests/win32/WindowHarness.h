@@ -1,7 +1,8 @@
 // The real Windows window in the test's own process, with helpers that act as a player or an
 // outside test would: messages posted to the controls by their IDs (clicks on squares, BM_CLICK
-// on buttons, keys), clock ticks as WM_TIMER, and texts read back with WM_GETTEXT and from the
-// list view's items. Every helper pumps the window's messages before it returns.
+// on buttons, keys), clock ticks as WM_TIMER (the window's own timer stopped), and texts read back
+// with WM_GETTEXT and from the list view's items. Every helper pumps the window's messages before
+// it returns.
 #pragma once
 
 #include <gtest/gtest.h>
