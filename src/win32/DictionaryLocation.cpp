@@ -37,16 +37,16 @@ std::wstring BesideProgram(const wchar_t* name) {
 
 }  // namespace
 
-std::string DictionaryFilePath() {
-  if (Exists(Utf8ToWide(LocalDictionaryName))) return LocalDictionaryName;
+DictionaryFile FindDictionaryFile() {
+  if (Exists(Utf8ToWide(LocalDictionaryName))) return {LocalDictionaryName, true};
   const std::string chosen = settings::ChosenDictionary();
   if (!chosen.empty()) {
-    if (!CertainlyGone(Utf8ToWide(chosen))) return chosen;
+    if (!CertainlyGone(Utf8ToWide(chosen))) return {chosen};
     settings::ForgetDictionary();
   }
   const std::wstring installed = BesideProgram(InstalledDictionaryName);
-  if (Exists(installed)) return WideToUtf8(installed);
-  return LocalDictionaryName;
+  if (Exists(installed)) return {WideToUtf8(installed)};
+  return {LocalDictionaryName};
 }
 
 }  // namespace wirdel::win32

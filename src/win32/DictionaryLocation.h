@@ -10,7 +10,12 @@ namespace wirdel::win32 {
 inline constexpr char LocalDictionaryName[] = "slowa-win.txt";
 inline constexpr wchar_t InstalledDictionaryName[] = L"wpolish.txt";
 
-// UTF-8, as the core opens file names.
-std::string DictionaryFilePath();
+struct DictionaryFile {
+  std::string path;  // UTF-8, as the core opens file names
+  // The current folder's own list, which always loads whole, proper names too.
+  bool foldersOwn = false;
+};
+
+DictionaryFile FindDictionaryFile();
 
 }  // namespace wirdel::win32

@@ -18,6 +18,12 @@ KeyCommand Shortcut(WPARAM key, KeyFocus focus) {
       return {KeyAction::Slownik};
     case 'O':
       return {KeyAction::ChooseList};
+    case 'E':
+      return {KeyAction::FinishGame};
+    case 'D':
+      return {KeyAction::DailyGame};
+    case 'G':
+      return {KeyAction::NumberedGame};
     case 'C':
       return {focus.table ? KeyAction::CopyWord : KeyAction::None};
     default:
@@ -27,6 +33,7 @@ KeyCommand Shortcut(WPARAM key, KeyFocus focus) {
 
 KeyCommand KeyDown(WPARAM key, KeyState state, KeyFocus focus) {
   if (key == VK_PAUSE) return {KeyAction::Pause};
+  if (key == VK_F10 && !state.shift) return {KeyAction::GameMenu};
   if (state.control && !state.alt) {
     if (const KeyCommand shortcut = Shortcut(key, focus); shortcut.action != KeyAction::None) {
       return shortcut;
@@ -66,6 +73,9 @@ KeyCommand KeyCommandOf(UINT message, WPARAM key, KeyState state, KeyFocus focus
   switch (message) {
     case WM_KEYDOWN:
       return KeyDown(key, state, focus);
+    // F10 comes as a system key: it would otherwise go to the window's (absent) menu bar.
+    case WM_SYSKEYDOWN:
+      return key == VK_F10 ? KeyDown(key, state, focus) : KeyCommand{};
     case WM_CHAR:
       return Character(key, focus);
     default:

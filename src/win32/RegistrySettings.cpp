@@ -1,5 +1,8 @@
 #include "RegistrySettings.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "WideText.h"
 
 namespace wirdel::win32::settings {
@@ -7,6 +10,9 @@ namespace wirdel::win32::settings {
 namespace {
 
 constexpr wchar_t ChosenDictionaryValue[] = L"DictionaryPath";
+constexpr wchar_t LeaveOutProperNamesValue[] = L"LeaveOutProperNames";
+constexpr wchar_t GameSecondsValue[] = L"GameSeconds";  // 0 for no limit
+constexpr wchar_t ShortestWordValue[] = L"ShortestWord";
 constexpr wchar_t LookupUrlValue[] = L"LookupUrl";
 constexpr wchar_t DefaultLookupUrl[] = L"https://sjp.pl/%1";
 
@@ -37,6 +43,25 @@ void WriteString(const wchar_t* name, const std::wstring& value) {
   RegCloseKey(key);
 }
 
+std::optional<DWORD> ReadNumber(const wchar_t* name) {
+  DWORD value = 0, bytes = sizeof value;
+  if (RegGetValueW(HKEY_CURRENT_USER, SettingsKey, name, RRF_RT_REG_DWORD, nullptr, &value,
+                   &bytes) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+void WriteNumber(const wchar_t* name, DWORD value) {
+  HKEY key;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, SettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
+    return;
+  }
+  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegCloseKey(key);
+}
+
 }  // namespace
 
 std::string ChosenDictionary() {
@@ -49,6 +74,34 @@ void RememberDictionary(const std::string& path) {
 
 void ForgetDictionary() {
   RegDeleteKeyValueW(HKEY_CURRENT_USER, SettingsKey, ChosenDictionaryValue);
+}
+
+bool LeavesOutProperNames() {
+  return ReadNumber(LeaveOutProperNamesValue).value_or(1) != 0;
+}
+
+void RememberLeavesOutProperNames(bool leaveOut) {
+  WriteNumber(LeaveOutProperNamesValue, leaveOut ? 1 : 0);
+}
+
+void ReadGameOptions(play::PlaySettings& into) {
+  if (const std::optional<DWORD> seconds = ReadNumber(GameSecondsValue)) {
+    if (*seconds == 0) into.gameSeconds.reset();
+    if (std::ranges::find(play::GameSecondsChoices, static_cast<int>(*seconds)) !=
+        play::GameSecondsChoices.end()) {
+      into.gameSeconds = static_cast<int>(*seconds);
+    }
+  }
+  if (const std::optional<DWORD> shortest = ReadNumber(ShortestWordValue)) {
+    if (*shortest >= 1 && *shortest <= game::LongestShortestWord) {
+      into.shortestWord = static_cast<int>(*shortest);
+    }
+  }
+}
+
+void RememberGameOptions(const play::PlaySettings& options) {
+  WriteNumber(GameSecondsValue, static_cast<DWORD>(options.gameSeconds.value_or(0)));
+  WriteNumber(ShortestWordValue, static_cast<DWORD>(options.shortestWord));
 }
 
 std::wstring WordLookupUrlPattern() {

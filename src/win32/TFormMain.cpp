@@ -10,8 +10,11 @@
 #include "ControlIds.h"
 #include "DictionaryLocation.h"
 #include "ErrorBox.h"
+#include "HistoryLocation.h"
 #include "KeyCommands.h"
 #include "MonitorDpi.h"
+#include "ProperNames.h"
+#include "RegistrySettings.h"
 #include "WideText.h"
 #include "WindowLayout.h"
 
@@ -94,8 +97,22 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
                                             static_cast<std::uint32_t>(std::time(nullptr)));
   tableMenu_ = std::make_unique<WordTableMenu>(window_, *grid_, State.TotalScore);
   choice_ = std::make_unique<DictionaryChoice>(
-      window_, [this](const std::string& path) { Model->AskToLoadDictionary(path); },
+      window_,
+      [this](const std::string& path) {
+        Model->AskToLoadDictionary(path,
+                                   dict::ProperNamesFor(false, settings::LeavesOutProperNames()));
+      },
       [this] { return longWorkCommandsEnabled_; });
+  options_ = std::make_unique<GameMenu>(
+      window_, GetDlgItem(window_, PanelTimeId), GetDlgItem(window_, EditMaxWordLengthId),
+      GameMenu::Commands{[this] { GameMenuOptionsChosen(); }, [this] { GameMenuFinishGame(); }});
+  GameMenuOptionsChosen();
+  std::vector<HWND> squares;
+  for (auto& row : squares_) {
+    for (auto& square : row) squares.push_back(square->Handle());
+  }
+  numbered_ = std::make_unique<NumberedGames>(window_, *Model, State, *options_, std::move(squares),
+                                              HistoryFilePath());
   SetWindowSubclass(grid_->Handle(), TableProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   // Only a window that is whole hears its messages: the controls notify it while they are made.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -252,6 +269,14 @@ void TFormMain::RunKeyCommand(const KeyCommand& command) {
       return PressButton(ButtonSlownikId);
     case KeyAction::ChooseList:
       return choice_->ChooseFromDialog();
+    case KeyAction::GameMenu:
+      return options_->Show({-1, -1});
+    case KeyAction::FinishGame:
+      return GameMenuFinishGame();
+    case KeyAction::DailyGame:
+      return numbered_->DealDaily();
+    case KeyAction::NumberedGame:
+      return numbered_->AskForNumber();
     case KeyAction::CopyWord:
       return tableMenu_->CopySelectedWord();
     case KeyAction::None:
@@ -264,7 +289,7 @@ void TFormMain::PressButton(int id) {
 }
 
 void TFormMain::Command(int id, int code) {
-  if (!Model) return;
+  if (!Model || options_->Take(id)) return;
   const int square = id - LabelLitFirstId;
   if (square >= 0 && square / 10 < game::BoardSize && square % 10 < game::BoardSize) {
     // A quick second click on a square arrives as a double click.
@@ -306,6 +331,18 @@ void TFormMain::EditMaxWordLengthChange() {
   wchar_t text[64] = {};
   GetWindowTextW(GetDlgItem(window_, EditMaxWordLengthId), text, 64);
   Model->SetMaxWordLength(WideToCp1250(text));
+  options_->ShowLengthNote(State.MaxWordLength);
+}
+
+void TFormMain::GameMenuOptionsChosen() {
+  play::PlaySettings options = Model->Settings();
+  settings::ReadGameOptions(options);
+  Model->SetSettings(options);
+  options_->ShowLengthNote(State.MaxWordLength);
+}
+
+void TFormMain::GameMenuFinishGame() {
+  Model->FinishGame();
 }
 
 void TFormMain::LabelLitClick(int row, int column) {
@@ -313,7 +350,9 @@ void TFormMain::LabelLitClick(int row, int column) {
 }
 
 void TFormMain::ButtonSlownikClick() {
-  Model->LoadDictionary(DictionaryFilePath());
+  const DictionaryFile file = FindDictionaryFile();
+  Model->LoadDictionary(file.path,
+                        dict::ProperNamesFor(file.foldersOwn, settings::LeavesOutProperNames()));
 }
 
 void TFormMain::ButtonKomputerClick() {
@@ -483,6 +522,9 @@ LRESULT TFormMain::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto control = reinterpret_cast<HWND>(wParam);
       if (control == grid_->Handle()) tableMenu_->ShowMenu(screen);
       if (control == GetDlgItem(window_, ButtonSlownikId)) choice_->ShowMenu(control, screen);
+      if (control == GetDlgItem(window_, PanelTimeId) || SquareOf(control)) {
+        options_->Show(screen);
+      }
       return 0;
     }
     case WM_DROPFILES:

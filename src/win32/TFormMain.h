@@ -13,12 +13,14 @@
 #include "BoardPathOverlay.h"
 #include "BoardSize.h"
 #include "DictionaryChoice.h"
+#include "GameMenu.h"
 #include "GameModel.h"
 #include "GameState.h"
 #include "GameView.h"
 #include "KeyCommands.h"
 #include "ListViewGrid.h"
 #include "MessagePump.h"
+#include "NumberedGames.h"
 #include "SquareLabel.h"
 #include "WindowFonts.h"
 #include "WordTableMenu.h"
@@ -45,11 +47,16 @@ class TFormMain : public KeyTarget, public play::GameView {
   void LabelLitClick(int row, int column);
   void ButtonSlownikClick();
   void ButtonKomputerClick();
+  void GameMenuOptionsChosen();
+  void GameMenuFinishGame();
   void FormClose();
 
-  // The table's and "Słownik"'s own commands, whose opener and file dialog tests replace.
+  // The table's, "Słownik"'s and the game menu's own commands, whose opener and file dialog tests
+  // replace.
   WordTableMenu& TableMenu() { return *tableMenu_; }
   DictionaryChoice& Choice() { return *choice_; }
+  GameMenu& Options() { return *options_; }
+  NumberedGames& Numbered() { return *numbered_; }
 
   // The path drawn over the board now.
   const game::SquarePath& ShownPath() const { return overlay_.Shown(); }
@@ -109,6 +116,8 @@ class TFormMain : public KeyTarget, public play::GameView {
   std::unique_ptr<ListViewGrid> grid_;
   std::unique_ptr<WordTableMenu> tableMenu_;
   std::unique_ptr<DictionaryChoice> choice_;
+  std::unique_ptr<GameMenu> options_;
+  std::unique_ptr<NumberedGames> numbered_;
   bool clockRunning_ = false;
   bool longWorkCommandsEnabled_ = true;
   HWND focusBeforeWork_ = nullptr;

@@ -28,7 +28,9 @@ std::vector<ControlPlace> MakeControls() {
       // Drawn by the window, with a margin the system's static text lacks.
       {PanelStatusId, WC_STATICW, L"Wirdel PL \u2013 gra w s\u0142owa", 8, 240, 193, 25,
        Child | SS_SUNKEN | SS_OWNERDRAW, 0, ControlFont::Dialog},
-      {PanelTimeId, WC_STATICW, L"5:00", 360, 8, 49, 25, Panel | SS_CENTER, 0, ControlFont::Large},
+      // SS_NOTIFY: the clock takes the pointer, for its menu and its tooltip.
+      {PanelTimeId, WC_STATICW, L"5:00", 360, 8, 49, 25, Panel | SS_CENTER | SS_NOTIFY, 0,
+       ControlFont::Large},
       {ButtonPauseId, WC_BUTTONW, L"Pauza", 144, 8, 57, 25, Button, 0, ControlFont::Dialog},
       {ButtonKomputerId, WC_BUTTONW, L"Komputer", 344, 240, 67, 25, Button, 0, ControlFont::Dialog},
       {EditMaxWordLengthId, WC_EDITW, L"5", 312, 240, 25, 21, Child | WS_TABSTOP | ES_AUTOHSCROLL,

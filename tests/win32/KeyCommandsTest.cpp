@@ -18,6 +18,7 @@ struct KeyCase {
 
 constexpr KeyState Plain{};
 constexpr KeyState Ctrl{.control = true};
+constexpr KeyState Shift{.shift = true};
 constexpr KeyState AltGr{.control = true, .alt = true};  // how Windows reports it
 constexpr KeyFocus Board{};
 constexpr KeyFocus Building{.wordInProgress = true};
@@ -45,6 +46,13 @@ const KeyCase KeyCases[] = {
     {"Ctrl+K", WM_KEYDOWN, 'K', Ctrl, Board, KeyAction::Komputer},
     {"Ctrl+L", WM_KEYDOWN, 'L', Ctrl, Board, KeyAction::Slownik},
     {"Ctrl+O", WM_KEYDOWN, 'O', Ctrl, Board, KeyAction::ChooseList},
+    {"Ctrl+E", WM_KEYDOWN, 'E', Ctrl, Board, KeyAction::FinishGame},
+    {"Ctrl+D", WM_KEYDOWN, 'D', Ctrl, Board, KeyAction::DailyGame},
+    {"Ctrl+G", WM_KEYDOWN, 'G', Ctrl, Board, KeyAction::NumberedGame},
+    {"F10, a system key", WM_SYSKEYDOWN, VK_F10, Plain, Board, KeyAction::GameMenu},
+    {"F10 in the length box", WM_SYSKEYDOWN, VK_F10, Plain, LengthBox, KeyAction::GameMenu},
+    {"Shift+F10 is the control's own menu", WM_SYSKEYDOWN, VK_F10, Shift, Board, KeyAction::None},
+    {"Alt+F4 is the system's", WM_SYSKEYDOWN, VK_F4, KeyState{.alt = true}, Board, KeyAction::None},
     {"AltGr+N is no shortcut", WM_KEYDOWN, 'N', AltGr, Board, KeyAction::None},
     {"Ctrl+C in the table", WM_KEYDOWN, 'C', Ctrl, Table, KeyAction::CopyWord},
     {"Ctrl+C elsewhere is the control's", WM_KEYDOWN, 'C', Ctrl, Board, KeyAction::None},

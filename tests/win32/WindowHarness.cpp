@@ -2,8 +2,12 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <utility>
+
 #include "BoardSize.h"
 #include "ControlIds.h"
+#include "WideText.h"
 
 using namespace wirdel::win32;
 
@@ -21,6 +25,30 @@ BOOL CALLBACK AnswerBox(HWND box, LPARAM) {
   GetDlgItemTextW(box, 0xFFFF, text, 512);
   answering->text = text;
   SendMessageW(box, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+// The entry of that text, in the menu or one of its submenus: its command ID and its menu.
+std::optional<std::pair<UINT, HMENU>> MenuEntry(HMENU menu, const std::wstring& text) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (HMENU submenu = GetSubMenu(menu, i)) {
+      if (auto found = MenuEntry(submenu, text)) return found;
+      continue;
+    }
+    wchar_t name[128] = {};
+    GetMenuStringW(menu, i, name, 128, MF_BYPOSITION);
+    std::wstring shown = name;
+    shown = shown.substr(0, shown.find(L'\t'));
+    if (shown == text) return std::pair{GetMenuItemID(menu, i), menu};
+  }
+  return std::nullopt;
+}
+
+BOOL CALLBACK KeepTooltip(HWND window, LPARAM found) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (std::wstring(name) != TOOLTIPS_CLASSW) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
   return FALSE;
 }
 
@@ -147,6 +175,9 @@ void WindowHarness::SetDictionary(const std::vector<std::string>& words) const {
 }
 
 void WindowHarness::Pump() const {
+  // Only the test's own ticks count: the window's timer would add seconds whenever a test runs
+  // slowly.
+  KillTimer(Window(), TimerTimeId);
   ProcessMessages(*form);
 }
 
@@ -173,5 +204,30 @@ std::wstring WindowHarness::ColumnTitle(int column) const {
   title.pszText = text;
   title.cchTextMax = 256;
   ListView_GetColumn(Control(StringGridSlowaId), column, &title);
+  return text;
+}
+
+void WindowHarness::Pick(const std::wstring& entry) const {
+  const auto found = MenuEntry(form->Options().Handle(), entry);
+  ASSERT_TRUE(found) << WideToUtf8(entry);
+  PostMessageW(Window(), WM_COMMAND, MAKEWPARAM(found->first, 0), 0);
+  Pump();
+}
+
+bool WindowHarness::Checked(const std::wstring& entry) const {
+  const auto found = MenuEntry(form->Options().Handle(), entry);
+  return found && (GetMenuState(found->second, found->first, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+std::wstring WindowHarness::Tip(int id) const {
+  HWND tooltip = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), KeepTooltip, reinterpret_cast<LPARAM>(&tooltip));
+  wchar_t text[512] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = Window();
+  tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
   return text;
 }

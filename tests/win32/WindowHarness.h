@@ -1,7 +1,8 @@
 // The real Windows window in the test's own process, with helpers that act as a player or an
 // outside test would: messages posted to the controls by their IDs (clicks on squares, BM_CLICK
-// on buttons, keys), clock ticks as WM_TIMER, and texts read back with WM_GETTEXT and from the
-// list view's items. Every helper pumps the window's messages before it returns.
+// on buttons, keys), clock ticks as WM_TIMER (the window's own timer stopped), and texts read back
+// with WM_GETTEXT and from the list view's items. Every helper pumps the window's messages before
+// it returns.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,6 +51,13 @@ class WindowHarness : public ::testing::Test {
   void Key(WPARAM virtualKey, bool control = false) const;
   void Pump() const;
   bool ClockRunning() const { return form->Model->ClockRunning(); }
+
+  // Picks the game menu's entry of that text (in a submenu too) as a click on it does: the
+  // menu's WM_COMMAND to the window.
+  void Pick(const std::wstring& entry) const;
+  bool Checked(const std::wstring& entry) const;
+  // The tooltip the control shows, from the window's tooltip control.
+  std::wstring Tip(int id) const;
 
   // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
   void SetLetters(const std::string& letters) const;

@@ -1,6 +1,6 @@
 // The Windows window tests' main: the common controls the program's own start-up registers, a
-// registry and a current folder of the tests' own, so no test sees the machine's settings or
-// lists, then every test.
+// registry and a current folder (holding the application data) of the tests' own, so no test sees
+// the machine's settings or lists, then every test.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -29,6 +29,8 @@ void UseOwnFolder() {
       std::wstring(temp) + L"wirdel-window-tests-" + std::to_wstring(GetCurrentProcessId());
   CreateDirectoryW(folder.c_str(), nullptr);
   SetCurrentDirectoryW(folder.c_str());
+  // The record of games goes there too.
+  SetEnvironmentVariableW(L"APPDATA", (folder + L"\\appdata").c_str());
 }
 
 }  // namespace
