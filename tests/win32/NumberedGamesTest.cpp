@@ -53,23 +53,12 @@ class NumberedGamesTest : public WindowHarness {
  protected:
   NumberedGamesTest() {
     DeleteFileW(Utf8ToWide(HistoryFilePath()).c_str());
-    Clipboard();  // what other tests copied
+    SetClipboard(L"");  // what other tests copied
   }
   ~NumberedGamesTest() override { DeleteFileW(Utf8ToWide(HistoryFilePath()).c_str()); }
 
   static std::vector<play::GameRecord> Recorded() {
     return play::ReadGameHistory(HistoryFilePath()).games;
-  }
-  static std::wstring Clipboard() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-      text = static_cast<const wchar_t*>(GlobalLock(data));
-      GlobalUnlock(data);
-    }
-    EmptyClipboard();
-    CloseClipboard();
-    return text;
   }
   void PlayOut() const {
     for (int tick = 0; tick <= 300; ++tick) Tick();

@@ -71,6 +71,10 @@ class WindowHarness : public ::testing::Test {
   // Writes a word list of these lines (Windows-1250) to `name` in the current folder.
   static void WriteList(const std::wstring& name, const std::string& lines);
 
+  // The clipboard's Unicode text, and setting it: what the window copied, or what it must leave.
+  static std::wstring Clipboard();
+  static void SetClipboard(const std::wstring& text);
+
   std::unique_ptr<wirdel::win32::TFormMain> form;
 
  private:
