@@ -3,7 +3,7 @@
 namespace wirdel::win32 {
 
 // The layout is WORDs, each item starting on a DWORD boundary.
-DialogTemplate::DialogTemplate(const wchar_t* caption, short width, short height) {
+DialogTemplate::DialogTemplate(const wchar_t* caption, int width, int height) {
   PutDword(DS_MODALFRAME | DS_SHELLFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
   PutDword(0);
   countAt_ = words_.size();
@@ -14,21 +14,21 @@ DialogTemplate::DialogTemplate(const wchar_t* caption, short width, short height
   PutText(L"MS Shell Dlg");
 }
 
-void DialogTemplate::Add(WORD windowClass, int id, const wchar_t* text, DWORD style, short x,
-                         short y, short width, short height) {
+void DialogTemplate::Add(WORD windowClass, int id, const wchar_t* text, DWORD style, int x, int y,
+                         int width, int height) {
   BeginItem(style, x, y, width, height, id);
   words_.insert(words_.end(), {0xFFFF, windowClass});
   EndItem(text);
 }
 
 void DialogTemplate::Add(const wchar_t* windowClass, int id, const wchar_t* text, DWORD style,
-                         short x, short y, short width, short height) {
+                         int x, int y, int width, int height) {
   BeginItem(style, x, y, width, height, id);
   PutText(windowClass);
   EndItem(text);
 }
 
-void DialogTemplate::BeginItem(DWORD style, short x, short y, short width, short height, int id) {
+void DialogTemplate::BeginItem(DWORD style, int x, int y, int width, int height, int id) {
   if (words_.size() % 2 != 0) words_.push_back(0);
   PutDword(WS_CHILD | WS_VISIBLE | style);
   PutDword(0);

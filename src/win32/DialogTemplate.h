@@ -17,17 +17,17 @@ class DialogTemplate {
                         ComboBox = 0x0085;
 
   // A modal frame, centred on its owner, with a title bar and a close box.
-  DialogTemplate(const wchar_t* caption, short width, short height);
+  DialogTemplate(const wchar_t* caption, int width, int height);
 
-  void Add(WORD windowClass, int id, const wchar_t* text, DWORD style, short x, short y,
-           short width, short height);
-  void Add(const wchar_t* windowClass, int id, const wchar_t* text, DWORD style, short x, short y,
-           short width, short height);
+  void Add(WORD windowClass, int id, const wchar_t* text, DWORD style, int x, int y, int width,
+           int height);
+  void Add(const wchar_t* windowClass, int id, const wchar_t* text, DWORD style, int x, int y,
+           int width, int height);
 
   const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
  private:
-  void BeginItem(DWORD style, short x, short y, short width, short height, int id);
+  void BeginItem(DWORD style, int x, int y, int width, int height, int id);
   void EndItem(const wchar_t* text);
   void PutDword(DWORD value);
   void PutText(const wchar_t* text);

@@ -21,7 +21,7 @@ struct Column {
   int width;  // in dialog units
 };
 constexpr Column GameColumns[] = {
-    {L"Data", 70}, {L"Plansza", 80}, {L"Punkty", 36}, {L"S\u0142owa", 32}, {L"Udzia\u0142", 36}};
+    {L"Data", 70}, {L"Plansza", 76}, {L"Punkty", 36}, {L"S\u0142owa", 40}, {L"Udzia\u0142", 36}};
 
 class HistoryWindow {
  public:
@@ -69,8 +69,8 @@ std::optional<game::BoardNumber> HistoryWindow::Run(HWND owner) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
   HistoryChart::RegisterControlClass(instance);
   // Everything moves down to make room for the failure when there is one.
-  const short top = failure_.empty() ? 7 : 29;
-  DialogTemplate layout(HistoryCaption, 400, static_cast<short>(top + 300));
+  const int top = failure_.empty() ? 7 : 29;
+  DialogTemplate layout(HistoryCaption, 400, top + 310);
   if (!failure_.empty()) {
     layout.Add(DialogTemplate::Static, HistoryFailureId, failure_.c_str(), SS_LEFT, 7, 7, 386, 18);
   }
@@ -79,30 +79,28 @@ std::optional<game::BoardNumber> HistoryWindow::Run(HWND owner) {
   layout.Add(
       WC_LISTVIEWW, HistoryGamesId, L"",
       WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, 7,
-      static_cast<short>(top + 10), 270, 100);
+      top + 10, 270, 100);
   layout.Add(DialogTemplate::Static, HistoryWordsLabelId, L"S&\u0142owa wybranej gry:", SS_LEFT,
              284, top, 109, 9);
   layout.Add(DialogTemplate::ListBox, HistoryWordsId, L"",
-             WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 284,
-             static_cast<short>(top + 10), 109, 100);
+             WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 284, top + 10,
+             109, 100);
   layout.Add(DialogTemplate::Static, HistoryBestLabelId, L"&Najlepsze wyniki:", SS_LEFT, 7,
-             static_cast<short>(top + 115), 386, 9);
+             top + 115, 386, 9);
   layout.Add(DialogTemplate::ListBox, HistoryBestId, L"",
-             WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 7,
-             static_cast<short>(top + 125), 386, 46);
-  layout.Add(DialogTemplate::Static, HistoryMeasureLabelId, L"&Wykres:", SS_LEFT, 7,
-             static_cast<short>(top + 178), 30, 9);
+             WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 7, top + 125,
+             386, 56);
+  layout.Add(DialogTemplate::Static, HistoryMeasureLabelId, L"&Wykres:", SS_LEFT, 7, top + 188, 30,
+             9);
   layout.Add(DialogTemplate::ComboBox, HistoryMeasureId, L"",
-             WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 40, static_cast<short>(top + 176), 130,
-             60);
-  layout.Add(HistoryChartClass, HistoryChartId, L"", WS_BORDER, 7, static_cast<short>(top + 192),
-             386, 84);
+             WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 40, top + 186, 130, 60);
+  layout.Add(HistoryChartClass, HistoryChartId, L"", WS_BORDER, 7, top + 202, 386, 84);
   layout.Add(DialogTemplate::Button, HistoryReplayId, L"&Zagraj ponownie",
-             BS_PUSHBUTTON | WS_TABSTOP, 7, static_cast<short>(top + 281), 70, 14);
+             BS_PUSHBUTTON | WS_TABSTOP, 7, top + 291, 70, 14);
   layout.Add(DialogTemplate::Button, HistoryCopyId, L"&Kopiuj wynik", BS_PUSHBUTTON | WS_TABSTOP,
-             81, static_cast<short>(top + 281), 60, 14);
+             81, top + 291, 60, 14);
   layout.Add(DialogTemplate::Button, HistoryCloseId, L"Zamknij", BS_DEFPUSHBUTTON | WS_TABSTOP, 343,
-             static_cast<short>(top + 281), 50, 14);
+             top + 291, 50, 14);
   DialogBoxIndirectParamW(instance, layout.Get(), owner, Procedure, reinterpret_cast<LPARAM>(this));
   return replay_;
 }
