@@ -6,6 +6,7 @@
 
 #include "Clipboard.h"
 #include "DialogTemplate.h"
+#include "ErrorBox.h"
 #include "HistoryChart.h"
 #include "HistoryChartValues.h"
 #include "HistoryFigures.h"
@@ -32,6 +33,7 @@ class HistoryWindow {
 
  private:
   static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  static INT_PTR Receive(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
   bool Command(int id, int code);
   void Fill();
   void FillGames();
@@ -65,14 +67,14 @@ void SetCell(HWND list, int row, int column, const std::string& cp1250) {
   }
 }
 
-std::optional<game::BoardNumber> HistoryWindow::Run(HWND owner) {
-  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-  HistoryChart::RegisterControlClass(instance);
+// In dialog units: the games and the selected game's words side by side, the best results, the
+// chart with its measure, the buttons.
+DialogTemplate Layout(const std::wstring& failure) {
   // Everything moves down to make room for the failure when there is one.
-  const int top = failure_.empty() ? 7 : 29;
+  const int top = failure.empty() ? 7 : 29;
   DialogTemplate layout(HistoryCaption, 400, top + 310);
-  if (!failure_.empty()) {
-    layout.Add(DialogTemplate::Static, HistoryFailureId, failure_.c_str(), SS_LEFT, 7, 7, 386, 18);
+  if (!failure.empty()) {
+    layout.Add(DialogTemplate::Static, HistoryFailureId, failure.c_str(), SS_LEFT, 7, 7, 386, 18);
   }
   layout.Add(DialogTemplate::Static, HistoryGamesLabelId, L"&Rozegrane gry, od najnowszej:",
              SS_LEFT, 7, top, 270, 9);
@@ -101,11 +103,25 @@ std::optional<game::BoardNumber> HistoryWindow::Run(HWND owner) {
              81, top + 291, 60, 14);
   layout.Add(DialogTemplate::Button, HistoryCloseId, L"Zamknij", BS_DEFPUSHBUTTON | WS_TABSTOP, 343,
              top + 291, 50, 14);
+  return layout;
+}
+
+std::optional<game::BoardNumber> HistoryWindow::Run(HWND owner) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+  HistoryChart::RegisterControlClass(instance);
+  const DialogTemplate layout = Layout(failure_);
   DialogBoxIndirectParamW(instance, layout.Get(), owner, Procedure, reinterpret_cast<LPARAM>(this));
   return replay_;
 }
 
 INT_PTR CALLBACK HistoryWindow::Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  INT_PTR result = FALSE;
+  // No exception may cross into the system's code that called us.
+  RunGuarded(dialog, [&] { result = Receive(dialog, message, wParam, lParam); });
+  return result;
+}
+
+INT_PTR HistoryWindow::Receive(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* window = reinterpret_cast<HistoryWindow*>(lParam);
     SetWindowLongPtrW(dialog, DWLP_USER, lParam);
