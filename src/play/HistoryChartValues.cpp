@@ -30,7 +30,8 @@ double ChartScaleTop(const ChartValues& values) {
   for (const auto& value : values) {
     if (value) largest = std::max(largest, *value);
   }
-  if (largest <= 0) return 1;
+  // Never under 1, which the scale writes as a whole number: shares under 1% stay on a 0-1 scale.
+  if (largest <= 1) return 1;
   const double power = std::pow(10.0, std::floor(std::log10(largest)));
   for (const double step : {1.0, 2.0, 5.0}) {
     if (step * power >= largest) return step * power;

@@ -21,8 +21,8 @@ ChartValues ChartValuesOf(const std::vector<GameRecord>& games, ChartMeasure mea
 // "pkt" or "%".
 const char* ChartUnit(ChartMeasure measure);
 
-// The largest value rounded up to 1, 2 or 5 times a power of ten: a scale a reader takes in at
-// once.
+// The largest value rounded up to 1, 2 or 5 times a power of ten, and at least 1: a scale a
+// reader takes in at once.
 double ChartScaleTop(const ChartValues& values);
 
 // A value as the chart writes it: whole.
