@@ -16,6 +16,8 @@ namespace {
 // The byte the write lock holds: the top of the 63-bit offsets, past the end of any file.
 constexpr DWORD LockOffsetHigh = 0x7fffffff;
 constexpr DWORD LockOffsetLow = 0xffffffff;
+// The byte below it, which appenders take in turn.
+constexpr DWORD AppendLockOffsetLow = 0xfffffffe;
 
 // None when `name` is not valid UTF-8 or holds a NUL, neither of which names a file.
 std::optional<std::wstring> WideName(const std::string& name) {
@@ -95,12 +97,21 @@ Handle OpenForAppending(const std::string& name) {
   return OpenRegularFile(name, AppendAccess, OPEN_ALWAYS, false);
 }
 
+// Appenders take turns on a byte of their own, beside the write lock's: where the system does not
+// make each append whole by itself (Wine finds the end of the file before it writes, so two
+// processes' records can land at the same place), waiting for the other keeps both.
 bool Append(Handle handle, const void* bytes, std::size_t count) {
+  if (count > MAXDWORD) return false;
+  OVERLAPPED turn{};
+  turn.Offset = AppendLockOffsetLow;
+  turn.OffsetHigh = LockOffsetHigh;
+  if (!LockFileEx(Native(handle), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn)) return false;
   DWORD written = 0;
-  if (count > MAXDWORD ||
-      !WriteFile(Native(handle), bytes, static_cast<DWORD>(count), &written, nullptr))
-    return false;
-  return written == count && FlushFileBuffers(Native(handle));
+  const bool appended =
+      WriteFile(Native(handle), bytes, static_cast<DWORD>(count), &written, nullptr) &&
+      written == count && FlushFileBuffers(Native(handle));
+  UnlockFileEx(Native(handle), 0, 1, 0, &turn);
+  return appended;
 }
 
 std::int64_t Size(Handle handle) {

@@ -2,25 +2,16 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
-#include <cmath>
+
+#include "Cp1250Text.h"
+#include "HistoryChartValues.h"
 
 namespace wirdel::ui {
 
 namespace {
 
-// 1, 2 or 5 times a power of ten, at least `value`: a scale a reader takes in at once.
-double RoundUp(double value) {
-  if (value <= 0) return 1;
-  const double power = std::pow(10.0, std::floor(std::log10(value)));
-  for (const double step : {1.0, 2.0, 5.0, 10.0}) {
-    if (step * power >= value) return step * power;
-  }
-  return 10 * power;
-}
-
 QString Number(double value) {
-  return QString::number(std::round(value));
+  return QString::fromStdString(play::ChartNumber(value));
 }
 
 }  // namespace
@@ -50,23 +41,11 @@ void HistoryChart::SetTimeSpan(const QString& oldest, const QString& newest) {
 }
 
 double HistoryChart::ScaleTop() const {
-  double largest = 0;
-  for (const auto& value : values_) {
-    if (value) largest = std::max(largest, *value);
-  }
-  return RoundUp(largest);
+  return play::ChartScaleTop(values_);
 }
 
 QString HistoryChart::Summary() const {
-  std::vector<double> shown;
-  for (const auto& value : values_) {
-    if (value) shown.push_back(*value);
-  }
-  if (shown.empty()) return QStringLiteral("Brak wyników do pokazania.");
-  const auto [low, high] = std::minmax_element(shown.begin(), shown.end());
-  return QStringLiteral("Gier: %1, wyniki od %2 do %3 %4, ostatni %5 %4.")
-      .arg(shown.size())
-      .arg(Number(*low), Number(*high), unit_, Number(shown.back()));
+  return ToQString(play::ChartSummary(values_, ToCp1250(unit_)));
 }
 
 QPointF HistoryChart::PointOf(int index, double value, const QRectF& plot) const {

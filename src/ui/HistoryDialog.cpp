@@ -13,30 +13,15 @@
 
 #include "Cp1250Text.h"
 #include "HistoryChart.h"
+#include "HistoryChartValues.h"
 #include "HistoryFigures.h"
+#include "HistoryTexts.h"
 
 namespace wirdel::ui {
 
 namespace {
 
 enum Column { DateColumn, BoardColumn, PointsColumn, WordsColumn, ShareColumn, ColumnCount };
-
-QString BoardText(const play::GameRecord& game) {
-  const QString number = QString::number(game.number);
-  return game.daily ? number + QStringLiteral(" (gra dnia)") : number;
-}
-
-QString ShareOf(const play::GameRecord& game) {
-  const auto share = play::ShareOfPossible(game);
-  return share ? ToQString(play::ShareText(*share)) : QStringLiteral("–");
-}
-
-QString BestText(const QString& what, const play::GameRecord& game) {
-  return QStringLiteral("%1: %2 pkt, plansza %3, %4")
-      .arg(what)
-      .arg(game.total)
-      .arg(BoardText(game), PlayedText(game.played));
-}
 
 QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -47,8 +32,7 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
 }  // namespace
 
 QString PlayedText(const std::string& played) {
-  // "2026-12-19T18:05:09+01:00": the date and the minute are what a player looks for.
-  return QString::fromStdString(played.substr(0, 16)).replace('T', ' ');
+  return ToQString(play::PlayedText(played));
 }
 
 HistoryDialog::HistoryDialog(QWidget* parent, std::vector<play::GameRecord> games,
@@ -139,9 +123,9 @@ void HistoryDialog::FillTable() {
   table_->verticalHeader()->hide();
   for (int row = 0; row < table_->rowCount(); ++row) {
     const play::GameRecord& game = games_[games_.size() - 1 - static_cast<std::size_t>(row)];
-    const QString cells[ColumnCount] = {PlayedText(game.played), BoardText(game),
-                                        QString::number(game.total),
-                                        QString::number(play::ScoredWords(game)), ShareOf(game)};
+    const QString cells[ColumnCount] = {
+        PlayedText(game.played), ToQString(play::BoardText(game)), QString::number(game.total),
+        QString::number(play::ScoredWords(game)), ToQString(play::ShareCell(game))};
     for (int column = 0; column < ColumnCount; ++column)
       table_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
@@ -150,32 +134,14 @@ void HistoryDialog::FillTable() {
 }
 
 void HistoryDialog::ShowBest() {
-  const play::HistoryFigures figures = play::FiguresOf(games_);
-  if (!figures.bestOverall) {
-    best_->addItem(QStringLiteral("Nie zapisano jeszcze żadnej gry."));
-    return;
-  }
-  best_->addItem(BestText(QStringLiteral("Najlepszy wynik"), games_[*figures.bestOverall]));
-  for (const auto& [length, index] : figures.bestPerLength)
-    best_->addItem(
-        BestText(QStringLiteral("Najlepszy przy długości %1").arg(length), games_[index]));
-  for (const auto& [number, index] : figures.bestPerBoard)
-    best_->addItem(BestText(QStringLiteral("Najlepszy na planszy %1").arg(number), games_[index]));
+  for (const std::string& line : play::BestLines(games_)) best_->addItem(ToQString(line));
 }
 
 void HistoryDialog::ShowChart() {
-  const bool share = measure_->currentIndex() == 1;
-  std::vector<std::optional<double>> values;
-  for (const play::GameRecord& game : games_) {
-    if (!share) {
-      values.emplace_back(game.total);
-    } else if (const auto part = play::ShareOfPossible(game)) {
-      values.emplace_back(*part * 100);
-    } else {
-      values.emplace_back();
-    }
-  }
-  chart_->SetValues(std::move(values), share ? QStringLiteral("%") : QStringLiteral("pkt"));
+  const auto measure =
+      measure_->currentIndex() == 1 ? play::ChartMeasure::Share : play::ChartMeasure::Points;
+  chart_->SetValues(play::ChartValuesOf(games_, measure),
+                    QString::fromLatin1(play::ChartUnit(measure)));
   if (!games_.empty())
     chart_->SetTimeSpan(PlayedText(games_.front().played), PlayedText(games_.back().played));
   chart_->SetMarked(SelectedIndex());
@@ -189,7 +155,7 @@ void HistoryDialog::ShowSelected() {
   words_->clear();
   if (!game) return;
   for (const play::RecordedWord& word : game->words)
-    words_->addItem(QStringLiteral("%1 – %2").arg(ToQString(word.word)).arg(word.points));
+    words_->addItem(ToQString(play::WordLine(word)));
 }
 
 int HistoryDialog::SelectedIndex() const {

@@ -1,8 +1,9 @@
-// What a screen reader is told about a control beyond its window text, through the system's
-// accessibility annotations (Dynamic Annotation): a square's "Litera Ł, wiersz 2, kolumna 3",
-// while its window text stays the letter that outside tests read. Where the system has no
-// annotation service (Wine has none) the reader hears the window text, which never shows a hidden
-// letter either.
+// What a screen reader is told about a control beyond its window text: a square's "Litera Ł,
+// wiersz 2, kolumna 3" while its window text stays the letter that outside tests read, the
+// clock's board number as its description. The control answers the reader itself (WM_GETOBJECT)
+// with its standard accessible object, whose name and description are replaced by these. The
+// system's annotation service would need no answering, but Wine's is a stub that keeps nothing,
+// and there the reader must hear the same as on Windows.
 #pragma once
 
 #include <windows.h>

@@ -24,6 +24,8 @@ KeyCommand Shortcut(WPARAM key, KeyFocus focus) {
       return {KeyAction::DailyGame};
     case 'G':
       return {KeyAction::NumberedGame};
+    case 'H':
+      return {KeyAction::History};
     case 'C':
       return {focus.table ? KeyAction::CopyWord : KeyAction::None};
     default:

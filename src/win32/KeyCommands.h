@@ -1,7 +1,7 @@
 // What a key means to the window, whichever control has the focus: letters, Backspace, Escape,
 // Enter and Space build words (the length box keeps its own keys), the shortcuts press the
 // buttons, F10 opens the game's menu, Ctrl+E ends the game and Ctrl+D deals the board of the day
-// (Ctrl+G asks for a board's number). A
+// (Ctrl+G asks for a board's number, Ctrl+H shows the history of games). A
 // letter arrives as the character the keyboard made (WM_CHAR), so AltGr letters (Ctrl+Alt on
 // Windows) count as letters; a shortcut is its key with Ctrl alone.
 #pragma once
@@ -25,6 +25,7 @@ enum class KeyAction {
   FinishGame,
   DailyGame,
   NumberedGame,
+  History,
   CopyWord,  // in the word table
 };
 

@@ -1,8 +1,11 @@
 #include "NumberedGames.h"
 
+#include "AccessibleNames.h"
 #include "BoardNumberDialog.h"
 #include "CalendarDate.h"
 #include "Clipboard.h"
+#include "GameHistory.h"
+#include "HistoryDialog.h"
 #include "HistoryFigures.h"
 #include "LocalTime.h"
 #include "WideText.h"
@@ -12,15 +15,19 @@ namespace wirdel::win32 {
 namespace {
 
 constexpr wchar_t MenuHint[] =
-    L"Menu gry: prawy przycisk myszy albo F10 (Ctrl+G gra o numerze, Ctrl+D gra dnia)";
+    L"Menu gry: prawy przycisk myszy albo F10 (Ctrl+G gra o numerze, Ctrl+D gra dnia, Ctrl+H "
+    L"historia gier)";
 
 }  // namespace
 
 NumberedGames::NumberedGames(HWND window, play::GameModel& model, const play::GameState& state,
-                             GameMenu& menu, std::vector<HWND> squares, std::string historyPath)
+                             GameMenu& menu, std::vector<HWND> squares, HWND clock,
+                             std::string historyPath, RunLater later)
     : window_(window),
       menu_(menu),
       squares_(std::move(squares)),
+      clock_(clock),
+      later_(std::move(later)),
       model_(model),
       recorder_(model, state, std::move(historyPath)) {
   model.AddObserver(recorder_);
@@ -30,6 +37,9 @@ NumberedGames::NumberedGames(HWND window, play::GameModel& model, const play::Ga
       {"Gra dnia\tCtrl+D", [this] { DealDaily(); }},
       {"Kopiuj numer planszy", [this] { CopyNumber(); },
        [this] { return model_.BoardNumber().has_value(); }},
+  });
+  menu.AddGroup({
+      {"Historia gier\x85\tCtrl+H", [this] { AskForHistory(); }},
       // Only once a game has been played out here.
       {"Kopiuj wynik", [this] { CopyResult(); },
        [this] { return recorder_.LastGame().has_value(); }},
@@ -43,10 +53,12 @@ void NumberedGames::OnGameBegan(const play::GameBegan& began) {
   NameBoard(board);
 }
 
-// The board's number is a hover away on every square, with where its menu is.
+// The board's number is a hover away on every square, with where its menu is; a screen reader
+// reads it as the clock's description.
 void NumberedGames::NameBoard(const std::wstring& board) {
   const std::wstring tip = board.empty() ? MenuHint : board + L'\n' + MenuHint;
   for (HWND square : squares_) menu_.ShowTip(square, tip);
+  SetAccessibleDescription(clock_, board);
 }
 
 void NumberedGames::AskForNumber() {
@@ -68,6 +80,21 @@ void NumberedGames::CopyNumber() {
 void NumberedGames::CopyResult() {
   if (const auto& game = recorder_.LastGame()) {
     CopyToClipboard(window_, Cp1250ToWide(play::ResultLine(*game)));
+  }
+}
+
+void NumberedGames::AskForHistory() {
+  later_([this] { ShowHistory(); });
+}
+
+void NumberedGames::ShowHistory() {
+  const play::GameHistory history = play::ReadGameHistory(recorder_.HistoryPath());
+  const std::wstring failure =
+      recorder_.TakeFailure() ? L"Nie uda\u0142o si\u0119 zapisa\u0107 ostatniej gry w historii (" +
+                                    Utf8ToWide(recorder_.HistoryPath()) + L")."
+                              : std::wstring();
+  if (const auto number = win32::ShowHistory(window_, history.games, failure)) {
+    model_.NewNumberedGame(*number, false);
   }
 }
 

@@ -111,8 +111,9 @@ TFormMain::TFormMain(HINSTANCE instance, int showCommand) {
   for (auto& row : squares_) {
     for (auto& square : row) squares.push_back(square->Handle());
   }
-  numbered_ = std::make_unique<NumberedGames>(window_, *Model, State, *options_, std::move(squares),
-                                              HistoryFilePath());
+  numbered_ = std::make_unique<NumberedGames>(
+      window_, *Model, State, *options_, std::move(squares), GetDlgItem(window_, PanelTimeId),
+      HistoryFilePath(), [this](std::function<void()> call) { RunLater(std::move(call)); });
   SetWindowSubclass(grid_->Handle(), TableProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
   // Only a window that is whole hears its messages: the controls notify it while they are made.
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -277,6 +278,8 @@ void TFormMain::RunKeyCommand(const KeyCommand& command) {
       return numbered_->DealDaily();
     case KeyAction::NumberedGame:
       return numbered_->AskForNumber();
+    case KeyAction::History:
+      return numbered_->AskForHistory();
     case KeyAction::CopyWord:
       return tableMenu_->CopySelectedWord();
     case KeyAction::None:

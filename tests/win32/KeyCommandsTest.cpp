@@ -49,6 +49,7 @@ const KeyCase KeyCases[] = {
     {"Ctrl+E", WM_KEYDOWN, 'E', Ctrl, Board, KeyAction::FinishGame},
     {"Ctrl+D", WM_KEYDOWN, 'D', Ctrl, Board, KeyAction::DailyGame},
     {"Ctrl+G", WM_KEYDOWN, 'G', Ctrl, Board, KeyAction::NumberedGame},
+    {"Ctrl+H", WM_KEYDOWN, 'H', Ctrl, Board, KeyAction::History},
     {"F10, a system key", WM_SYSKEYDOWN, VK_F10, Plain, Board, KeyAction::GameMenu},
     {"F10 in the length box", WM_SYSKEYDOWN, VK_F10, Plain, LengthBox, KeyAction::GameMenu},
     {"Shift+F10 is the control's own menu", WM_SYSKEYDOWN, VK_F10, Shift, Board, KeyAction::None},

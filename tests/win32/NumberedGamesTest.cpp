@@ -101,6 +101,11 @@ TEST_F(NumberedGamesTest, ControlDDealsTheBoardOfTheDayAndItsNumberCopies) {
   EXPECT_EQ(Clipboard(), std::to_wstring(today));
   EXPECT_EQ(Tip(LabelLitId(3, 1)).substr(0, Tip(LabelLitId(3, 1)).find(L'\n')),
             L"Plansza nr " + std::to_wstring(today) + L" (gra dnia)");
+  // The clock's name stays what it shows; its description names the board.
+  const Spoken clock = SpokenOf(PanelTimeId);
+  EXPECT_EQ(clock.name, Text(PanelTimeId));
+  EXPECT_EQ(clock.description, L"Plansza nr " + std::to_wstring(today) + L" (gra dnia)");
+  EXPECT_EQ(SpokenOf(LabelLitId(3, 1)).name, L"Litera " + Square(3, 1) + L", wiersz 4, kolumna 2");
   Pick(L"Gra dnia");
   PlayOut();
   const std::vector<play::GameRecord> games = Recorded();

@@ -1,6 +1,7 @@
 #include "WindowHarness.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cstring>
 #include <optional>
@@ -15,6 +16,7 @@ using namespace wirdel::win32;
 namespace {
 
 MessageBoxAnswer* answering = nullptr;
+DialogVisit* visiting = nullptr;
 
 BOOL CALLBACK AnswerBox(HWND box, LPARAM) {
   wchar_t windowClass[16] = {};
@@ -66,6 +68,30 @@ MessageBoxAnswer::~MessageBoxAnswer() {
 
 void CALLBACK MessageBoxAnswer::Look(HWND, UINT, UINT_PTR, DWORD) {
   if (answering) EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0);
+}
+
+DialogVisit::DialogVisit(std::wstring caption, std::function<void(HWND)> act)
+    : caption_(std::move(caption)), act_(std::move(act)), timer_(SetTimer(nullptr, 0, 20, Look)) {
+  visiting = this;
+}
+
+DialogVisit::~DialogVisit() {
+  KillTimer(nullptr, timer_);
+  visiting = nullptr;
+}
+
+void CALLBACK DialogVisit::Look(HWND, UINT, UINT_PTR, DWORD) {
+  if (visiting && !visiting->visited_) EnumThreadWindows(GetCurrentThreadId(), Visit, 0);
+}
+
+BOOL CALLBACK DialogVisit::Visit(HWND window, LPARAM) {
+  wchar_t caption[128] = {};
+  GetWindowTextW(window, caption, 128);
+  if (caption != visiting->caption_ || !IsWindowVisible(window)) return TRUE;
+  visiting->visited_ = true;
+  visiting->act_(window);
+  if (IsWindow(window)) PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+  return FALSE;
 }
 
 void WindowHarness::WriteList(const std::wstring& name, const std::string& lines) {
@@ -183,7 +209,10 @@ void WindowHarness::Pump() const {
 }
 
 std::vector<std::vector<std::wstring>> WindowHarness::Rows() const {
-  HWND list = Control(StringGridSlowaId);
+  return ItemsOf(Control(StringGridSlowaId));
+}
+
+std::vector<std::vector<std::wstring>> WindowHarness::ItemsOf(HWND list) {
   const int columns = Header_GetItemCount(ListView_GetHeader(list));
   std::vector<std::vector<std::wstring>> rows;
   for (int item = 0; item < ListView_GetItemCount(list); ++item) {
@@ -231,6 +260,27 @@ std::wstring WindowHarness::Tip(int id) const {
   tool.lpszText = text;
   SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
   return text;
+}
+
+WindowHarness::Spoken WindowHarness::SpokenOf(int id) const {
+  IAccessible* accessible = nullptr;
+  Spoken spoken;
+  if (FAILED(AccessibleObjectFromWindow(Control(id), static_cast<DWORD>(OBJID_CLIENT),
+                                        IID_IAccessible, reinterpret_cast<void**>(&accessible)))) {
+    ADD_FAILURE() << "no accessible object for control ID " << id;
+    return spoken;
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  for (auto [ask, text] : {std::pair{&IAccessible::get_accName, &spoken.name},
+                           std::pair{&IAccessible::get_accDescription, &spoken.description}}) {
+    BSTR answer = nullptr;
+    if ((accessible->*ask)(self, &answer) == S_OK && answer) *text = answer;
+    SysFreeString(answer);
+  }
+  accessible->Release();
+  return spoken;
 }
 
 std::wstring WindowHarness::Clipboard() {

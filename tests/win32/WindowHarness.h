@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,27 @@ class MessageBoxAnswer {
 
  private:
   static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD);
+  UINT_PTR timer_;
+};
+
+// While this lives, the first visible dialog of this thread with that caption is handed to `act`
+// once it opens, inside its own message loop; the dialog is cancelled after, unless `act` ended it.
+class DialogVisit {
+ public:
+  DialogVisit(std::wstring caption, std::function<void(HWND)> act);
+  ~DialogVisit();
+  DialogVisit(const DialogVisit&) = delete;
+  DialogVisit& operator=(const DialogVisit&) = delete;
+
+  bool Visited() const { return visited_; }
+
+ private:
+  static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD);
+  static BOOL CALLBACK Visit(HWND window, LPARAM);
+
+  std::wstring caption_;
+  std::function<void(HWND)> act_;
+  bool visited_ = false;
   UINT_PTR timer_;
 };
 
@@ -58,6 +80,11 @@ class WindowHarness : public ::testing::Test {
   bool Checked(const std::wstring& entry) const;
   // The tooltip the control shows, from the window's tooltip control.
   std::wstring Tip(int id) const;
+  // What a screen reader hears of the control, asked as a reader asks (its IAccessible).
+  struct Spoken {
+    std::wstring name, description;
+  };
+  Spoken SpokenOf(int id) const;
 
   // Puts these 25 letters (Windows-1250, row-major) on the board of a game.
   void SetLetters(const std::string& letters) const;
@@ -66,6 +93,8 @@ class WindowHarness : public ::testing::Test {
 
   // The list view's items: the grid's rows below its header.
   std::vector<std::vector<std::wstring>> Rows() const;
+  // Any list view's items, each as its cells.
+  static std::vector<std::vector<std::wstring>> ItemsOf(HWND listView);
   std::wstring ColumnTitle(int column) const;
 
   // Writes a word list of these lines (Windows-1250) to `name` in the current folder.
