@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "WordLookupUrl.h"
+
 namespace {
 
 const QString SettingsOwner = QStringLiteral("pl.wirdel.WirdelPL");
@@ -11,7 +13,6 @@ const QString LeaveOutProperNamesKey = QStringLiteral("options/leaveOutProperNam
 const QString TimeLimitKey = QStringLiteral("options/timeLimit");  // seconds, 0 for no limit
 const QString ShortestWordKey = QStringLiteral("options/shortestWord");
 const QString LookupUrlKey = QStringLiteral("lookup/url");
-const QString DefaultLookupUrl = QStringLiteral("https://sjp.pl/%1");
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void RememberGameOptions(const play::PlaySettings& options) {
 }
 
 QString WordLookupUrlPattern() {
-  return QSettings(SettingsOwner, SettingsOwner).value(LookupUrlKey, DefaultLookupUrl).toString();
+  return QSettings(SettingsOwner, SettingsOwner).value(LookupUrlKey, ui::DefaultWordLookupPattern).toString();
 }
 
 }  // namespace wirdel::app::settings

@@ -26,8 +26,8 @@ void RememberLeavesOutProperNames(bool leaveOut);
 void ReadGameOptions(play::PlaySettings& into);
 void RememberGameOptions(const play::PlaySettings& options);
 
-// Where "Znaczenie słowa…" sends a word: "%1" stands for it. One place in the code; the player
-// may set another dictionary's address in the settings file.
+// Where "Znaczenie słowa…" sends a word: "%1" stands for it. The player may set another
+// dictionary's address in the settings file; without one, the default.
 QString WordLookupUrlPattern();
 
 }  // namespace wirdel::app::settings
