@@ -200,13 +200,16 @@ std::optional<std::string> ModelWord(const std::string& text, Encoding encoding)
   return word;
 }
 
+// The file the reader reads: unlinked at once and reached by its descriptor's name, so that it
+// goes with the process however that ends (libFuzzer leaves by _Exit on a fault or a timeout, and
+// a worker may be killed) and no run leaves a file behind. The descriptor stays open till then.
 const std::string& ScratchFile() {
   static const std::string path = [] {
     char pattern[] = "/tmp/wirdel-fuzz-XXXXXX";
     const int fd = mkstemp(pattern);
     Check(fd >= 0);
-    close(fd);
-    return std::string(pattern);
+    Check(unlink(pattern) == 0);
+    return "/proc/self/fd/" + std::to_string(fd);
   }();
   return path;
 }

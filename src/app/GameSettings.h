@@ -10,6 +10,10 @@
 
 namespace wirdel::app::settings {
 
+// The settings file, where QSettings keeps it under the desktop id. The only file read: while
+// anything but a regular file stands there, nothing is read or written and the defaults hold.
+QString SettingsFileName();
+
 // The chosen list's file name as the bytes the system gave, so a name that is not valid UTF-8
 // survives; empty when none is remembered.
 QByteArray ChosenDictionary();
@@ -26,8 +30,8 @@ void RememberLeavesOutProperNames(bool leaveOut);
 void ReadGameOptions(play::PlaySettings& into);
 void RememberGameOptions(const play::PlaySettings& options);
 
-// Where "Znaczenie słowa…" sends a word: "%1" stands for it. One place in the code; the player
-// may set another dictionary's address in the settings file.
+// Where "Znaczenie słowa…" sends a word: "%1" stands for it. The player may set another
+// dictionary's address in the settings file; without one, the default.
 QString WordLookupUrlPattern();
 
 }  // namespace wirdel::app::settings

@@ -1,11 +1,15 @@
 // The window program, "wirdel-window": what a bare "wirdel" starts in its place.
 #include <QApplication>
+#include <cstdlib>
 #include <exception>
 
 #include "HandlerGuard.h"
 #include "UnitMain.h"
+#include "WindowLauncher.h"
 
 int main(int argc, char** argv) {
+  // What the window starts (the browser, a launcher of its own) was not started by the launcher.
+  unsetenv(wirdel::app::LaunchedWindowVariable);
   try {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Wirdel PL"));

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
+#include <iostream>
 
 #include "Cp1250Text.h"
 #include "TStringGrid.h"
@@ -74,7 +75,7 @@ void WordTableMenu::OpenMenu(const QString& word, const QPoint& where) {
 }
 
 void WordTableMenu::LookUp(const QString& word) const {
-  QDesktopServices::openUrl(WordLookupUrl(lookupPattern_(), word));
+  QDesktopServices::openUrl(WordLookupUrlOrDefault(lookupPattern_(), word, std::cerr));
 }
 
 void WordTableMenu::CopyAllWords() const {

@@ -62,6 +62,8 @@ bool WebAddressWithHost(const std::wstring& address) {
 
 std::optional<std::wstring> WordLookupAddress(const std::wstring& pattern,
                                               const std::string& word) {
+  // Without a place for the word the pattern is no lookup: refused as one that is no address.
+  if (pattern.find(L"%1") == std::wstring::npos) return std::nullopt;
   const std::wstring encoded = PercentEncoded(WideToUtf8(LowerCase(Cp1250ToWide(word))));
   std::wstring address;
   for (std::size_t i = 0; i < pattern.size(); ++i) {

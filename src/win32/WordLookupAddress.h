@@ -8,7 +8,7 @@
 
 namespace wirdel::win32 {
 
-// `word` is the table's Windows-1250 text.
+// `word` is the table's Windows-1250 text. None when the pattern has no "%1".
 std::optional<std::wstring> WordLookupAddress(const std::wstring& pattern, const std::string& word);
 
 }  // namespace wirdel::win32

@@ -1,6 +1,8 @@
 // The player's own word list: the context menu of "Słownik", Ctrl+O, the file dialog, dropped
 // files, what is remembered between windows, and the order in which "Słownik" looks for a list.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,8 +12,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "DictionaryChoice.h"
 #include "GameSettings.h"
@@ -36,6 +41,52 @@ QUrl UrlOf(const std::filesystem::path& file) {
 QByteArray BytesOf(const std::filesystem::path& file) {
   return QByteArray::fromStdString(file.string());
 }
+
+// A FIFO that sees every open of its other end: a writer keeps trying to open it without
+// waiting, so an open by the game returns at once (with nothing to read) instead of hanging the
+// test, and is counted. A file in its place is put back when it goes.
+class WatchedFifo {
+ public:
+  explicit WatchedFifo(std::filesystem::path path)
+      : path_(std::move(path)), kept_(path_.string() + ".kept") {
+    std::filesystem::create_directories(path_.parent_path());
+    std::error_code absent;
+    std::filesystem::rename(path_, kept_, absent);
+    made_ = mkfifo(path_.c_str(), 0600) == 0;
+    if (made_) writer_ = std::thread([this] { Watch(); });
+  }
+  ~WatchedFifo() {
+    if (made_) {
+      released_ = true;
+      writer_.join();
+    }
+    std::error_code absent;
+    std::filesystem::remove(path_, absent);
+    std::filesystem::rename(kept_, path_, absent);
+  }
+  bool Made() const { return made_; }
+  int Opens() const { return opens_; }
+
+ private:
+  void Watch() {
+    while (!released_) {
+      // Opens only while a reader has the FIFO open or waits in its open.
+      const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer != -1) {
+        ++opens_;
+        close(writer);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::filesystem::path path_;
+  std::filesystem::path kept_;
+  bool made_ = false;
+  std::atomic<bool> released_ = false;
+  std::atomic<int> opens_ = 0;
+  std::thread writer_;
+};
 
 class DictionaryChoiceGuiTest : public WindowFixture {
  protected:
@@ -231,6 +282,21 @@ TEST_F(DictionaryChoiceGuiTest, AChosenFileThatCannotBeOpenedGivesTheErrorBox) {
   Press("ButtonSlownik");
   EXPECT_EQ(answerer.texts, (QStringList{CannotOpen, CannotOpen}));
   EXPECT_EQ(settings::ChosenDictionary(), BytesOf(fifo));
+}
+
+// "Słownik", its menu and a choice of list read and write the settings; a FIFO in the settings
+// file's place is never opened, and the list chosen is loaded though it cannot be remembered.
+TEST_F(DictionaryChoiceGuiTest, AFifoInPlaceOfTheSettingsFileIsNeverOpened) {
+  const InstalledDictionary installed("pies\n");
+  const WatchedFifo fifo(settings::SettingsFileName().toStdString());
+  ASSERT_TRUE(fifo.Made());
+  Press("ButtonSlownik");
+  EXPECT_TRUE(form->Dictionary->Contains("PIES"));
+  ChooseThroughTheMenu(lists.Write("moje.txt", "kot\n"));
+  EXPECT_TRUE(form->Dictionary->Contains("KOT"));
+  EXPECT_TRUE(settings::ChosenDictionary().isEmpty());
+  EXPECT_EQ(fifo.Opens(), 0);
+  EXPECT_TRUE(answerer.texts.isEmpty());
 }
 
 TEST_F(DictionaryChoiceGuiTest, ControlOOpensTheDialogFromAnyControlAndCancellingChangesNothing) {

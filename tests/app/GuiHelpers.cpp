@@ -30,13 +30,17 @@ StatusRecorder::StatusRecorder(TPanel* panel, std::function<void(const QString&)
   });
 }
 
+// The web's schemes, and a file's for a hostile lookup pattern: a failing test never reaches the
+// desktop's opener.
+constexpr const char* OpenedSchemes[] = {"http", "https", "file"};
+
 OpenedUrls::OpenedUrls() {
-  for (const char* scheme : {"http", "https"})
+  for (const char* scheme : OpenedSchemes)
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
 }
 
 OpenedUrls::~OpenedUrls() {
-  for (const char* scheme : {"http", "https"})
+  for (const char* scheme : OpenedSchemes)
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 

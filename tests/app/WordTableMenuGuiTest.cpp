@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTableWidget>
+#include <iostream>
+#include <sstream>
 
 #include "GuiHelpers.h"
 #include "WindowFixture.h"
@@ -139,4 +141,23 @@ TEST_F(WordTableMenuGuiTest, ThePlayerMayPointTheLookupAtAnotherDictionary) {
   settings.remove(QStringLiteral("lookup/url"));
   EXPECT_EQ(opened.urls,
             QStringList{"https://pl.wiktionary.org/wiki/%C5%BC%C3%B3%C5%82w?action=view"});
+}
+
+// A pattern that gives no web address, or has no "%1", never reaches the desktop's opener: the
+// default dictionary is opened instead, and standard error says which pattern was refused.
+TEST_F(WordTableMenuGuiTest, ALookupPatternThatGivesNoWebAddressOpensTheDefault) {
+  QSettings settings(QStringLiteral("pl.wirdel.WirdelPL"), QStringLiteral("pl.wirdel.WirdelPL"));
+  for (const QString& pattern :
+       {QStringLiteral("file:///etc/passwd?%1"), QStringLiteral("https://example.pl/")}) {
+    settings.setValue(QStringLiteral("lookup/url"), pattern);
+    settings.sync();
+    std::ostringstream warnings;
+    std::streambuf* const standardError = std::cerr.rdbuf(warnings.rdbuf());
+    DoubleClick(RowCentre(1));
+    std::cerr.rdbuf(standardError);
+    EXPECT_EQ(opened.urls.value(0).toStdString(), "https://sjp.pl/kot") << pattern.toStdString();
+    EXPECT_NE(warnings.str().find(pattern.toStdString()), std::string::npos) << warnings.str();
+    opened.urls.clear();
+  }
+  settings.remove(QStringLiteral("lookup/url"));
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "GameRecordJson.h"
+#include "SystemFixtures.h"
 #include "TempDir.h"
 
 using namespace wirdel::game;
@@ -162,5 +163,17 @@ TEST(GameHistory, AFileThatCannotBeWrittenIsAFailureNotAnError) {
   for (const std::filesystem::path& path : {notAFolder / "wirdel" / "games.jsonl", aFolder}) {
     EXPECT_FALSE(AppendGameRecord(path.string(), DailyGame())) << path;
     EXPECT_EQ(ReadGameHistory(path.string()).games.size(), 0u) << path;
+  }
+}
+
+// A FIFO, a pipe, a device or a folder in the history file's place is neither waited on nor
+// written: the game goes on without its record.
+TEST(GameHistory, WhatIsNoRegularFileIsNeitherReadNorWritten) {
+  TempDir dir;
+  const NonRegularFiles others(dir.Path());
+  ASSERT_FALSE(others.Paths().empty());
+  for (const std::string& path : others.Paths()) {
+    EXPECT_FALSE(AppendGameRecord(path, DailyGame())) << path;
+    EXPECT_EQ(ReadGameHistory(path).games.size(), 0u) << path;
   }
 }

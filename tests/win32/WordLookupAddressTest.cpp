@@ -31,6 +31,14 @@ const LookupCase LookupCases[] = {
     {L"https://user@evil.example/%1", "KOT", nullptr},
     {L"https://sjp.pl/%1\r\ncalc", "KOT", nullptr},
     {L"", "KOT", nullptr},
+    {L"https://sjp.pl/", "KOT", nullptr},
+    {L"https://sjp.pl/%2", "KOT", nullptr},
+    {L"mailto:a@example.pl?subject=%1", "KOT", nullptr},
+    {L"smb://example.pl/%1", "KOT", nullptr},
+    {L"ssh://example.pl/%1", "KOT", nullptr},
+    {L"data:text/html,%1", "KOT", nullptr},
+    {L"--help%1", "KOT", nullptr},
+    {L"-e%1", "KOT", nullptr},
 };
 
 }  // namespace
