@@ -20,11 +20,9 @@ class ChainCompletion {
 
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
-  // Starts loading the remembered answers for the paths a step on from `visited` to each of
-  // `steps`, for the CanComplete calls soon after.
-  void PrefetchAnswers(SquareSet visited, SquareSet steps) const {
-    memo_.PrefetchSteps(visited, steps);
-  }
+  // Starts loading the remembered answer for a path ending on `end` over `visited`, for a
+  // CanComplete soon after.
+  void PrefetchAnswer(SquareSet visited, int end) const { memo_.Prefetch(visited, end); }
 
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);

@@ -19,12 +19,9 @@ class PathStateTable {
   explicit PathStateTable(std::size_t states = 8) : slots_(std::bit_ceil(2 * states)) {}
 
   std::optional<bool> Find(SquareSet visited, int end) const;
-  // Starts loading the slots of the states a step on from `visited` to each of `steps`, so that
-  // the Finds soon after do not wait for memory one by one.
-  void PrefetchSteps(SquareSet visited, SquareSet steps) const {
-    for (; steps != 0; steps &= steps - 1)
-      __builtin_prefetch(
-          &slots_[SlotOf(StateKey(visited | (steps & (0u - steps)), std::countr_zero(steps)))]);
+  // Starts loading the state's slot from memory, so that a Find soon after does not wait for it.
+  void Prefetch(SquareSet visited, int end) const {
+    __builtin_prefetch(&slots_[SlotOf(StateKey(visited, end))]);
   }
   void Store(SquareSet visited, int end, bool answer);
   // Stores the state with a yes; false when it was there already.
