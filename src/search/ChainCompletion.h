@@ -20,9 +20,6 @@ class ChainCompletion {
 
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
-  // Starts loading the remembered answer for a path ending on `end` over `visited`, for a
-  // CanComplete soon after.
-  void PrefetchAnswer(SquareSet visited, int end) const { memo_.Prefetch(visited, end); }
 
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);

@@ -88,10 +88,6 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
     if (pump_.StopAsked()) return {};
     SquareSet squares =
         shorter.length == 0 ? AllSquares : Neighbours(shorter.End()) & ~shorter.visited;
-    // The proofs below mostly end in the table of answers, by then far larger than the caches:
-    // asking for every step's slot first lets the loads from memory overlap.
-    for (SquareSet ahead = squares; ahead != 0; ahead &= ahead - 1)
-      completion_.PrefetchAnswer(shorter.visited | (ahead & (0u - ahead)), LowestSquare(ahead));
     for (; squares != 0; squares &= squares - 1) {
       const int square = LowestSquare(squares);
       BoardPath path = shorter;

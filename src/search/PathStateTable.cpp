@@ -12,7 +12,16 @@ constexpr std::uint32_t UsedBit = 1u << 31;
 constexpr std::uint32_t AnswerBit = 1u << 30;
 constexpr std::uint32_t StateBits = AnswerBit - 1;
 
+std::uint32_t StateKey(SquareSet visited, int end) {
+  return visited | (static_cast<std::uint32_t>(end) << game::SquareCount);
+}
+
 }  // namespace
+
+std::size_t PathStateTable::SlotOf(std::uint32_t key) const {
+  const int bits = std::countr_zero(slots_.size());
+  return (key * 2654435761u) >> (32 - bits);
+}
 
 std::optional<bool> PathStateTable::Find(SquareSet visited, int end) const {
   const std::uint32_t key = StateKey(visited, end);

@@ -19,22 +19,12 @@ class PathStateTable {
   explicit PathStateTable(std::size_t states = 8) : slots_(std::bit_ceil(2 * states)) {}
 
   std::optional<bool> Find(SquareSet visited, int end) const;
-  // Starts loading the state's slot from memory, so that a Find soon after does not wait for it.
-  void Prefetch(SquareSet visited, int end) const {
-    __builtin_prefetch(&slots_[SlotOf(StateKey(visited, end))]);
-  }
   void Store(SquareSet visited, int end, bool answer);
   // Stores the state with a yes; false when it was there already.
   bool Insert(SquareSet visited, int end);
 
  private:
-  static std::uint32_t StateKey(SquareSet visited, int end) {
-    return visited | (static_cast<std::uint32_t>(end) << game::SquareCount);
-  }
-  std::size_t SlotOf(std::uint32_t key) const {
-    const int bits = std::countr_zero(slots_.size());
-    return (key * 2654435761u) >> (32 - bits);
-  }
+  std::size_t SlotOf(std::uint32_t key) const;
   void Grow();
 
   std::vector<std::uint32_t> slots_;
