@@ -81,19 +81,17 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
   return false;
 }
 
-// Below this many squares still to go, trying the moves costs less than the proofs below.
-constexpr int ShortestToProve = 14;
-
 // Too few free squares within reach; or, with at most one square to spare, more squares that
 // could only end the chain or be left out than there are such places (a square with fewer than
 // two neighbours among the rest can be neither entered nor left on the way), or parts that
-// cannot all be gone through. With more to spare these hardly ever rule a state out.
-bool Hopeless(SquareSet visited, int end, int remaining) {
+// cannot all be gone through. With more to spare these hardly ever rule a state out; below
+// `shortestToProve` squares to go they are not tried.
+bool Hopeless(SquareSet visited, int end, int remaining, int shortestToProve) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
   const int room = SquaresIn(region);
   if (room < remaining) return true;
   const int spare = room - remaining;
-  if (spare > 1 || remaining < ShortestToProve) return false;
+  if (spare > 1 || remaining < shortestToProve) return false;
   const SquareSet deadEnds = region & ~SquaresWithTwoNeighboursIn(region | SquareBit(end));
   const int deadEndCount = SquaresIn(deadEnds);
   if (deadEndCount > spare + 1) return true;
@@ -135,7 +133,7 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
   if (remaining == 0) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   bool completable = false;
-  if (!Hopeless(visited, end, remaining)) {
+  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
     for (SquareSet moves = UsefulMoves(end, AllSquares & ~visited, onward, remaining);
          moves != 0 && !completable;) {
       const int move = MostUrgentMove(moves, onward);

@@ -21,6 +21,10 @@ class ChainCompletion {
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
 
+  // Boards of few letters ask the proofs of long chains about millions of states that cannot
+  // grow, where ruling them out square counts first pays down to a few squares to go.
+  void ProveHopelessEarly() { shortestToProve_ = ShortestToProveOnFewLetters; }
+
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);
   // Whether the first chain `path` grows into begins with `longer`, a completable path that
@@ -38,10 +42,16 @@ class ChainCompletion {
   // letters, grow past the caches.
   static constexpr int ShortChain = 12;
 
+  // Below this many squares still to go, trying the moves costs less than the proofs of
+  // hopelessness, but for the states of boards of few letters.
+  static constexpr int ShortestToProve = 14;
+  static constexpr int ShortestToProveOnFewLetters = 6;
+
   bool Completable(SquareSet visited, int end, int remaining);
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
+  int shortestToProve_ = ShortestToProve;
   PathStateTable memo_;
 };
 

@@ -18,8 +18,10 @@ constexpr int LongChain = 22;
 
 std::optional<BoardPath> FindLastNewChain(const SquareLetters& letters, ChainCompletion& completion,
                                           dict::LongWorkHost& host) {
-  if (completion.ChainLength() >= LongChain && HasFewLetters(letters))
+  if (completion.ChainLength() >= LongChain && HasFewLetters(letters)) {
+    completion.ProveHopelessEarly();
     return LastNewLongChain(letters, completion, host).Find();
+  }
   return LastNewChain(letters, completion, host).Find();
 }
 

@@ -66,26 +66,31 @@ BoardPath RandomPath(int length, std::mt19937& random) {
 }
 
 // The long chains, where whole regions must be gone through and the pruning proves paths
-// hopeless, against trying every move; both the yes/no answer and the first chain.
+// hopeless, against trying every move; both the yes/no answer and the first chain. Also with the
+// hopeless states ruled out down to a few squares to go, as on boards of few letters.
 TEST(ChainCompletion, AgreesWithTryingEveryMove) {
   std::mt19937 random(11);
   int hopeless = 0;
-  for (int chainLength : {20, 23, 24, 25}) {
-    ChainCompletion completion(chainLength);
-    PlainCompletion plain(chainLength);
-    for (int n = 0; n < 150; ++n) {
-      const BoardPath path = RandomPath(6 + static_cast<int>(random() % 8), random);
-      const bool completable = plain.CanComplete(path);
-      hopeless += !completable;
-      ASSERT_EQ(completion.CanComplete(path), completable) << chainLength << " " << path.visited;
-      if (!completable) continue;
-      BoardPath chain = path;
-      completion.CompleteFirst(chain);
-      const std::optional<BoardPath> first = plain.FirstChain(path);
-      ASSERT_TRUE(first.has_value());
-      ASSERT_TRUE(SameSquares(chain, *first)) << chainLength << " " << path.visited;
+  for (const bool early : {false, true})
+    for (int chainLength : {20, 23, 24, 25}) {
+      ChainCompletion completion(chainLength);
+      if (early) completion.ProveHopelessEarly();
+      PlainCompletion plain(chainLength);
+      for (int n = 0; n < 150; ++n) {
+        const BoardPath path = RandomPath(6 + static_cast<int>(random() % 8), random);
+        const bool completable = plain.CanComplete(path);
+        hopeless += !completable;
+        ASSERT_EQ(completion.CanComplete(path), completable)
+            << chainLength << " " << path.visited << (early ? " early" : "");
+        if (!completable) continue;
+        BoardPath chain = path;
+        completion.CompleteFirst(chain);
+        const std::optional<BoardPath> first = plain.FirstChain(path);
+        ASSERT_TRUE(first.has_value());
+        ASSERT_TRUE(SameSquares(chain, *first))
+            << chainLength << " " << path.visited << (early ? " early" : "");
+      }
     }
-  }
   EXPECT_GT(hopeless, 100);
 }
 
