@@ -8,8 +8,8 @@
 // A node finds its child for a letter of the Polish alphabet in an index of its own, one byte a
 // letter, instead of scanning its children: the word search narrows thousands of times a board,
 // and a scan's exit is a branch no predictor learns. The index costs 36 bytes a node on the
-// levels that have children, a few megabytes for the whole Polish list, and fits in one cache
-// line with where the children begin. Other bytes, rare in words, share one slot that scans.
+// levels that have children, two megabytes for the whole Polish list, and lies beside where the
+// children begin. Other bytes, rare in words, share one slot that scans.
 #pragma once
 
 #include <array>
