@@ -42,7 +42,7 @@ class PrefixTree {
   }
   // Whether the prefix of a node is an entry itself, its first.
   bool IsEntry(std::size_t length, std::uint32_t node) const {
-    return levels_[length].isEntry[node];
+    return levels_[length].isEntry[node] != 0;
   }
   // The node one `upperLetter` longer than a node of fewer than Depth letters, or NoChild when
   // no entry goes on so. Inline: the word search narrows thousands of times a board.
@@ -84,7 +84,8 @@ class PrefixTree {
   struct Level {
     std::vector<Node> nodes;
     std::vector<unsigned char> letters;
-    std::vector<bool> isEntry;
+    // A byte a node rather than a bit: the word search asks it of nearly every path it walks.
+    std::vector<unsigned char> isEntry;
     std::vector<Children> children;
   };
 
