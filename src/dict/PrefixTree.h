@@ -8,7 +8,7 @@
 // A node finds its child for a letter of the Polish alphabet in an index of its own, one byte a
 // letter, instead of scanning its children: the word search narrows thousands of times a board,
 // and a scan's exit is a branch no predictor learns. The index costs 36 bytes a node on the
-// levels that have children, two megabytes for the whole Polish list, and lies beside where the
+// levels that have children, six megabytes for the whole Polish list, and lies beside where the
 // children begin. Other bytes, rare in words, share one slot that scans.
 #pragma once
 
@@ -23,7 +23,10 @@ class WordList;
 
 class PrefixTree {
  public:
-  static constexpr std::size_t Depth = 5;
+  // Six letters: the sixth level takes a tenth to a sixth off the word search's instructions at
+  // lengths from 6 up, for 8 MB on the Polish list; a seventh would take 14 MB more for a few
+  // percent.
+  static constexpr std::size_t Depth = 6;
 
   struct Node {
     std::uint32_t first;  // the entries [first, last) begin with the node's prefix
