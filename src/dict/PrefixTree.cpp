@@ -23,11 +23,15 @@ void PrefixTree::Build(const WordList& list) {
   const auto count = static_cast<std::uint32_t>(list.Count());
   auto open = [&](std::size_t length, std::uint32_t first, unsigned char letter, bool isEntry) {
     Level& level = levels_[length];
+    const auto node = static_cast<std::uint32_t>(level.nodes.size());
     level.nodes.push_back({first, count});
     level.letters.push_back(letter);
     level.isEntry.push_back(isEntry);
-    if (length < Depth)
-      level.childrenFrom.push_back(static_cast<std::uint32_t>(levels_[length + 1].nodes.size()));
+    if (length < Depth) OpenChildren(length);
+    if (length > 0 && LetterSlots[letter] != OtherSlot) {
+      Children& parent = levels_[length - 1].children.back();
+      parent.offsets[LetterSlots[letter]] = static_cast<unsigned char>(node - parent.first);
+    }
   };
   open(0, 0, 0, count != 0 && list[0].empty());
   std::array<unsigned char, Depth> previous{};
@@ -53,9 +57,22 @@ void PrefixTree::Build(const WordList& list) {
     }
     previousLength = length;
   }
-  for (std::size_t length = 0; length < Depth; ++length)
-    levels_[length].childrenFrom.push_back(
-        static_cast<std::uint32_t>(levels_[length + 1].nodes.size()));
+  for (std::size_t length = 0; length < Depth; ++length) OpenChildren(length);
+}
+
+void PrefixTree::OpenChildren(std::size_t length) {
+  Children children{static_cast<std::uint32_t>(levels_[length + 1].nodes.size()), {}};
+  children.offsets.fill(NoOffset);
+  levels_[length].children.push_back(children);
+}
+
+std::uint32_t PrefixTree::ScanChildren(std::size_t length, std::uint32_t node,
+                                       unsigned char upperLetter) const {
+  const unsigned char* letters = levels_[length + 1].letters.data();
+  std::uint32_t child = levels_[length].children[node].first;
+  const std::uint32_t end = levels_[length].children[node + 1].first;
+  while (child < end && letters[child] < upperLetter) ++child;
+  return child < end && letters[child] == upperLetter ? child : NoChild;
 }
 
 }  // namespace wirdel::dict

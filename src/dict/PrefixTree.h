@@ -4,6 +4,12 @@
 // then a look at a few bytes of this tree instead of a binary search through the words, which
 // reads a word from another part of memory at every step. Deeper prefixes have few entries, so
 // a binary search over them stays cheap. Letters are the upper-case forms, as the list orders them.
+//
+// A node finds its child for a letter of the Polish alphabet in an index of its own, one byte a
+// letter, instead of scanning its children: the word search narrows thousands of times a board,
+// and a scan's exit is a branch no predictor learns. The index costs 36 bytes a node on the
+// levels that have children, six megabytes for the whole Polish list, and lies beside where the
+// children begin. Other bytes, rare in words, share one slot that scans.
 #pragma once
 
 #include <array>
@@ -17,7 +23,10 @@ class WordList;
 
 class PrefixTree {
  public:
-  static constexpr std::size_t Depth = 5;
+  // Six letters: the sixth level takes a tenth to a sixth off the word search's instructions at
+  // lengths from 6 up, for 8 MB on the Polish list; a seventh would take 14 MB more for a few
+  // percent.
+  static constexpr std::size_t Depth = 6;
 
   struct Node {
     std::uint32_t first;  // the entries [first, last) begin with the node's prefix
@@ -36,31 +45,59 @@ class PrefixTree {
   }
   // Whether the prefix of a node is an entry itself, its first.
   bool IsEntry(std::size_t length, std::uint32_t node) const {
-    return levels_[length].isEntry[node];
+    return levels_[length].isEntry[node] != 0;
   }
   // The node one `upperLetter` longer than a node of fewer than Depth letters, or NoChild when
-  // no entry goes on so. Inline and without optional: the word search narrows thousands of
-  // times a board, and a node's few children are scanned in letter order.
+  // no entry goes on so. Inline: the word search narrows thousands of times a board.
   static constexpr std::uint32_t NoChild = UINT32_MAX;
   std::uint32_t Child(std::size_t length, std::uint32_t node, unsigned char upperLetter) const {
-    const std::uint32_t* childrenFrom = levels_[length].childrenFrom.data() + node;
-    const unsigned char* letters = levels_[length + 1].letters.data();
-    std::uint32_t child = childrenFrom[0];
-    const std::uint32_t end = childrenFrom[1];
-    while (child < end && letters[child] < upperLetter) ++child;
-    return child < end && letters[child] == upperLetter ? child : NoChild;
+    const unsigned char slot = LetterSlots[upperLetter];
+    if (slot == OtherSlot) return ScanChildren(length, node, upperLetter);
+    const Children& children = levels_[length].children[node];
+    const unsigned char offset = children.offsets[slot];
+    return offset == NoOffset ? NoChild : children.first + offset;
   }
 
  private:
-  // One length of prefixes: its nodes in list order, and where each one's children begin on the
-  // next level (then where the next level ends), so that node n's children are
-  // [childrenFrom[n], childrenFrom[n + 1]).
+  // The upper-case letters of Polish words, each with a slot of its own in a node's index.
+  static constexpr char Alphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8C\x8F\xA3\xA5\xAF\xC6\xCA\xD1\xD3";
+  static constexpr unsigned char OtherSlot = sizeof Alphabet - 1;
+  static constexpr std::size_t SlotCount = OtherSlot + 1;
+  static constexpr std::array<unsigned char, 256> LetterSlots = [] {
+    std::array<unsigned char, 256> table{};
+    table.fill(OtherSlot);
+    for (unsigned char slot = 0; slot < OtherSlot; ++slot)
+      table[static_cast<unsigned char>(Alphabet[slot])] = slot;
+    return table;
+  }();
+  // A node's children are the distinct upper-case bytes that follow its prefix, fewer than 255
+  // as no word holds a NUL and lower-case letters are folded, so an offset fits in a byte.
+  static constexpr unsigned char NoOffset = UINT8_MAX;
+
+  // Where a node's children begin on the next level, and each letter's child as an offset from
+  // there (NoOffset where there is none). The slot of other bytes is not used.
+  struct Children {
+    std::uint32_t first;
+    std::array<unsigned char, SlotCount> offsets;
+  };
+  // One length of prefixes: its nodes in list order, their letters and, on the levels above the
+  // last, their children, then where the next level ends, so that node n's children are
+  // [children[n].first, children[n + 1].first).
   struct Level {
     std::vector<Node> nodes;
     std::vector<unsigned char> letters;
-    std::vector<bool> isEntry;
-    std::vector<std::uint32_t> childrenFrom;
+    // A byte a node rather than a bit: the word search asks it of nearly every path it walks.
+    std::vector<unsigned char> isEntry;
+    std::vector<Children> children;
   };
+
+  // Adds the next node's children on level `length`, none yet, or the level's end after its last.
+  void OpenChildren(std::size_t length);
+  // A child for a byte outside the alphabet, looked for among the node's children in order.
+  std::uint32_t ScanChildren(std::size_t length, std::uint32_t node,
+                             unsigned char upperLetter) const;
+
   std::array<Level, Depth + 1> levels_;
 };
 

@@ -204,6 +204,24 @@ TEST(WordList, NarrowsTheFirstTwoLettersAsItsEntriesHaveThem) {
   }
 }
 
+// The widest node there can be: a prefix followed by every byte but NUL, in both cases, so that
+// its children reach far into its index and letters alternate with other bytes among them.
+TEST(WordList, NarrowsANodeWithEveryByteAfterIt) {
+  std::vector<std::string> words;
+  for (unsigned byte = 1; byte < 256; ++byte) words.push_back("k" + std::string(1, char(byte)));
+  const WordList list = SortedList(words);
+  const std::vector<std::string> entries = Entries(list);
+  const WordList::Range k = list.Narrow(list.All(), 0, 'k');
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const std::string prefix = "k" + std::string(1, char(byte));
+    const WordList::Range range = list.Narrow(k, 1, prefix[1]);
+    ASSERT_EQ(std::vector<std::string>(entries.begin() + std::ptrdiff_t(range.first),
+                                       entries.begin() + std::ptrdiff_t(range.last)),
+              ByHand(entries, prefix, list.All()))
+        << byte;
+  }
+}
+
 // Prefixes of the words themselves and of random letters, narrowed a letter at a time through
 // the tree's levels and past them, with and without a word of each prefix's exact length.
 TEST(WordList, NarrowsLongPrefixesAsItsEntriesHaveThem) {
