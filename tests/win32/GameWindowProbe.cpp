@@ -17,8 +17,13 @@ int wmain() {
     std::fputs("no window titled Wirdel PL\n", stderr);
     return 1;
   }
+  // The title comes with the window, its controls and their texts a moment later.
   wchar_t status[256] = {};
-  if (GetDlgItemTextW(game, wirdel::win32::PanelStatusId, status, 256) == 0) {
+  for (int wait = 0; wait < 300; ++wait) {
+    if (GetDlgItemTextW(game, wirdel::win32::PanelStatusId, status, 256) != 0) break;
+    Sleep(100);
+  }
+  if (status[0] == L'\0') {
     std::fputs("the window has no status panel\n", stderr);
     return 1;
   }
