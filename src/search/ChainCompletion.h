@@ -40,8 +40,8 @@ class ChainCompletion {
   static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 10;
   static constexpr std::size_t StatesOfWholeBoardChains = std::size_t{1} << 11;
   static constexpr std::size_t StatesAskedAbout(int chainLength) {
-    if (chainLength == game::SquareCount) return StatesOfWholeBoardChains;
-    return chainLength >= LongChain ? StatesOfLongChains : 8;
+    if (chainLength < LongChain) return 8;
+    return chainLength == game::SquareCount ? StatesOfWholeBoardChains : StatesOfLongChains;
   }
   // Chains this short leave so much room that the greedy walk nearly always finds one at once:
   // it is tried before the table, which would only fill with its answers and, on boards of few
