@@ -42,6 +42,8 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
   for (; remaining > 0; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
     if (moves == 0) return false;
+    // A useful move with two squares to go has a free square beyond it: the rest is certain.
+    if (remaining <= 2) return true;
     end = MostUrgentMove(moves, onward);
     free &= ~SquareBit(end);
     onward.Remove(end);
@@ -131,6 +133,8 @@ bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
 bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
                              const NeighbourCounts& onward) {
   if (remaining == 0) return true;
+  // With one or two squares to go, any useful move finishes the chain: no table needed.
+  if (remaining <= 2) return UsefulMoves(end, AllSquares & ~visited, onward, remaining) != 0;
   if (const auto known = memo_.Find(visited, end)) return *known;
   bool completable = false;
   if (!Hopeless(visited, end, remaining, shortestToProve_)) {

@@ -16,7 +16,7 @@ class ChainCompletion {
  public:
   // Any length beyond 25 squares leaves every path without a chain.
   explicit ChainCompletion(int chainLength)
-      : chainLength_(chainLength), memo_(chainLength >= LongChain ? StatesOfLongChains : 8) {}
+      : chainLength_(chainLength), memo_(StatesAskedAbout(chainLength)) {}
 
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
@@ -33,10 +33,16 @@ class ChainCompletion {
   bool FirstChainGoesThrough(const BoardPath& path, const BoardPath& longer);
 
  private:
-  // Chains this long have tens of thousands of states asked about in a search, so their table
-  // starts at that size rather than growing to it a dozen times.
+  // A search on a board drawn from the pool stores a few hundred states of chains this long,
+  // and about a thousand of chains of the whole board: their tables start at about that size,
+  // as growing costs a rehash and a larger table the clearing of more than is used.
   static constexpr int LongChain = 20;
-  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 12;
+  static constexpr std::size_t StatesOfLongChains = std::size_t{1} << 10;
+  static constexpr std::size_t StatesOfWholeBoardChains = std::size_t{1} << 11;
+  static constexpr std::size_t StatesAskedAbout(int chainLength) {
+    if (chainLength < LongChain) return 8;
+    return chainLength == game::SquareCount ? StatesOfWholeBoardChains : StatesOfLongChains;
+  }
   // Chains this short leave so much room that the greedy walk nearly always finds one at once:
   // it is tried before the table, which would only fill with its answers and, on boards of few
   // letters, grow past the caches.
