@@ -3,7 +3,9 @@
 // and 8, and the slowest of ten times as many boards, since rare boards are the
 // slow ones; then boards of only one, two or three letters, where texts repeat most. Each
 // table ends with the processor time too, which a machine busy with other work leaves nearly as
-// it is, where it stretches the time that passes.
+// it is, where it stretches the time that passes. The 200 boards and the boards of few letters
+// are each timed as their best of several passes over every length in turn, so that the lengths
+// of one run compare with each other.
 //
 // Usage: bench_search DICTIONARY   (Windows-1250, one word per line)
 
@@ -62,6 +64,30 @@ BoardTimes SearchTimes(const Search& search, const std::vector<BoardLetters>& bo
   return times;
 }
 
+// Each board's fastest of `passes` timings at each length, the time that passed and the processor
+// time alike, every pass going through all the lengths in turn: a slow spell of a shared machine
+// lasts long enough to slow down a whole length's run of boards, often by half or more, and
+// passes taken in turn spread such spells over every length alike.
+std::vector<BoardTimes> BestOfPasses(const std::vector<BoardLetters>& boards,
+                                     const std::vector<int>& lengths, int passes,
+                                     const WordList& dictionary) {
+  std::vector<BoardTimes> best(lengths.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    for (std::size_t at = 0; at < lengths.size(); ++at) {
+      const BoardTimes times = SearchTimes(SearchWords, boards, lengths[at], dictionary);
+      if (pass == 0) {
+        best[at] = times;
+        continue;
+      }
+      for (std::size_t board = 0; board < boards.size(); ++board) {
+        best[at].passed[board] = std::min(best[at].passed[board], times.passed[board]);
+        best[at].processor[board] = std::min(best[at].processor[board], times.processor[board]);
+      }
+    }
+  }
+  return best;
+}
+
 Timing Summary(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return {times[times.size() / 2], times.back()};
@@ -115,7 +141,13 @@ int main(int argc, char** argv) {
   for (int n = 0; n < 2000; ++n) manyBoards.push_back(pool.Next());
   const std::vector<BoardLetters> boards(manyBoards.begin(), manyBoards.begin() + 200);
 
-  std::printf("200 boards drawn from the tile pool, milliseconds per board, and the\n");
+  constexpr int Passes = 10;
+  std::vector<int> lengths;
+  for (int length = 1; length <= 25; ++length) lengths.push_back(length);
+  const std::vector<BoardTimes> best = BestOfPasses(boards, lengths, Passes, dictionary);
+
+  std::printf("200 boards drawn from the tile pool, milliseconds per board (each board's best\n");
+  std::printf("of %d passes over all the lengths), and the\n", Passes);
   std::printf("slowest of 2,000 boards, those 200 among them; the literal search at length 8\n");
   std::printf("on 20 of them; the 20 slowest of 2,000 timed again, each the best of 5\n");
   std::printf(
@@ -124,10 +156,9 @@ int main(int argc, char** argv) {
   for (int length = 1; length <= 25; ++length) {
     const BoardTimes all = SearchTimes(SearchWords, manyBoards, length, dictionary);
     const std::vector<double>& times = all.passed;
-    const Timing fast = Summary({times.begin(), times.begin() + boards.size()});
+    const Timing fast = Summary(best[length - 1].passed);
     const Timing many = Summary(times);
-    const Timing processor =
-        Summary({all.processor.begin(), all.processor.begin() + boards.size()});
+    const Timing processor = Summary(best[length - 1].processor);
     std::printf("%6d %13.3f %11.3f %13.3f", length, fast.median, fast.maximum, many.maximum);
     if (length == 5 || length == 8) {
       // At length 8 the literal search takes seconds a board: a tenth of the boards.
@@ -145,13 +176,17 @@ int main(int argc, char** argv) {
   }
 
   std::printf("\nBoards of few letters: the one of one letter, 5 each of two and three,\n");
-  std::printf("milliseconds per board\n");
+  constexpr int FewLetterPasses = 3;
+  std::printf("milliseconds per board, each board's best of %d passes\n", FewLetterPasses);
   std::printf("letters  length      median         max  processor median  processor max\n");
+  const std::vector<int> fewLetterLengths = {5, 8, 12, 25};
   for (const FewLetterBoards& set : BoardsOfFewLetters()) {
-    for (int length : {5, 8, 12, 25}) {
-      const BoardTimes times = SearchTimes(SearchWords, set.boards, length, dictionary);
-      const Timing timing = Summary(times.passed);
-      const Timing processor = Summary(times.processor);
+    const std::vector<BoardTimes> fewBest =
+        BestOfPasses(set.boards, fewLetterLengths, FewLetterPasses, dictionary);
+    for (std::size_t at = 0; at < fewLetterLengths.size(); ++at) {
+      const int length = fewLetterLengths[at];
+      const Timing timing = Summary(fewBest[at].passed);
+      const Timing processor = Summary(fewBest[at].processor);
       std::printf("%7zu %7d %11.3f %11.3f %17.3f %14.3f\n", set.letters.size(), length,
                   timing.median, timing.maximum, processor.median, processor.maximum);
     }
