@@ -21,41 +21,39 @@ void BoardWords::CollectFrom(int square) {
   if (words.Empty()) return;
   BoardPath path;
   path.Push(square);
-  std::string text(1, letters_[square]);
-  Walk(path, text, words);
+  Walk(path, words);
 }
 
-// `words` are the entries beginning with `text`, the letters of `path`.
+// `words` are the entries beginning with the letters of `path`, whose text is made only for a
+// word found.
 // Only a path that spells a word not found yet is proved to grow into a chain: on long chains
 // nearly every path does, and most paths spell no word. A path that cannot grow takes every
 // path going on from it along.
-void BoardWords::Walk(BoardPath& path, std::string& text, WordList::Range words) {
+void BoardWords::Walk(BoardPath& path, WordList::Range words) {
   if (path.length >= shortestCandidate_ && dictionary_.StartsExactly(words, path.length) &&
       !found_.Contains(words.first)) {
     if (!completion_.CanComplete(path)) return;
-    found_.Add(words.first, {text, path});
+    found_.Add(words.first, {TextOf(path, path.length, letters_), path});
   }
   if (path.length == completion_.ChainLength() || NothingLeftToFind(words)) return;
   const std::size_t depth = path.length;
   if (words.node == WordList::NoNode && words.last - words.first <= FewWords::Most) {
     const FewWords few(dictionary_, words, depth);
-    WalkOn(path, text, [&](char letter) { return few.Narrow(letter); });
+    WalkOn(path, [&](char letter) { return few.Narrow(letter); });
   } else {
-    WalkOn(path, text, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
+    WalkOn(path, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
   }
 }
 
 // On to each square around the path's end whose letter some entry has next.
 template <class Narrow>
-void BoardWords::WalkOn(BoardPath& path, std::string& text, const Narrow& narrow) {
+void BoardWords::WalkOn(BoardPath& path, const Narrow& narrow) {
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
     const WordList::Range longer = narrow(letters_[square]);
     if (longer.Empty()) continue;
     path.Push(square);
-    text += letters_[square];
-    Walk(path, text, longer);
-    text.pop_back();
+    Walk(path, longer);
     path.Pop();
   }
 }

@@ -29,9 +29,9 @@ class BoardWords {
   std::vector<ListedWord> TakeInListingOrder();
 
  private:
-  void Walk(BoardPath& path, std::string& text, dict::WordList::Range words);
+  void Walk(BoardPath& path, dict::WordList::Range words);
   template <class Narrow>
-  void WalkOn(BoardPath& path, std::string& text, const Narrow& narrow);
+  void WalkOn(BoardPath& path, const Narrow& narrow);
   bool NothingLeftToFind(dict::WordList::Range words) const;
 
   const SquareLetters& letters_;
