@@ -29,9 +29,10 @@ class BoardWords {
   std::vector<ListedWord> TakeInListingOrder();
 
  private:
-  void Walk(BoardPath& path, dict::WordList::Range words);
-  template <class Narrow>
-  void WalkOn(BoardPath& path, const Narrow& narrow);
+  template <bool ProvesBelowFirst>
+  bool Walk(BoardPath& path, dict::WordList::Range words);
+  template <bool ProvesBelowFirst, class Narrow>
+  bool WalkOn(BoardPath& path, const Narrow& narrow);
   bool NothingLeftToFind(dict::WordList::Range words) const;
 
   const SquareLetters& letters_;
@@ -39,6 +40,9 @@ class BoardWords {
   ChainCompletion& completion_;
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
+  // From this length on a proof costs more than walking on below a path that cannot grow.
+  static constexpr int ProofsCostMoreFrom = 19;
+  const bool provesBelowFirst_;
   // Each word with the first path that spells it and grows into a chain.
   FoundWords found_;
 };
