@@ -43,12 +43,11 @@ bool BoardWords::Walk(BoardPath& path, WordList::Range words) {
                        !found_.Contains(words.first);
   if (!ProvesBelowFirst && newWord) {
     if (!completion_.CanComplete(path)) return false;
-    found_.Add(words.first, {TextOf(path, path.length, letters_), path});
+    found_.Add(words.first, WordOn(path));
   }
   // A path of the chain's length is a chain.
   if (path.length == completion_.ChainLength()) {
-    if (ProvesBelowFirst && newWord)
-      found_.Add(words.first, {TextOf(path, path.length, letters_), path});
+    if (ProvesBelowFirst && newWord) found_.Add(words.first, WordOn(path));
     return true;
   }
   const std::size_t place = found_.Count();
@@ -66,7 +65,7 @@ bool BoardWords::Walk(BoardPath& path, WordList::Range words) {
   }
   if (!ProvesBelowFirst || !newWord) return grows || newWord;
   if (!grows && !completion_.CanComplete(path)) return false;
-  found_.Insert(place, words.first, {TextOf(path, path.length, letters_), path});
+  found_.Insert(place, words.first, WordOn(path));
   return true;
 }
 
@@ -84,6 +83,10 @@ bool BoardWords::WalkOn(BoardPath& path, const Narrow& narrow) {
     path.Pop();
   }
   return grows;
+}
+
+ListedWord BoardWords::WordOn(const BoardPath& path) const {
+  return {TextOf(path, path.length, letters_), path};
 }
 
 // On boards of few letters many paths spell the same words; once a few remaining

@@ -34,6 +34,8 @@ class BoardWords {
   template <bool ProvesBelowFirst, class Narrow>
   bool WalkOn(BoardPath& path, const Narrow& narrow);
   bool NothingLeftToFind(dict::WordList::Range words) const;
+  // The word the path spells, as listed.
+  ListedWord WordOn(const BoardPath& path) const;
 
   const SquareLetters& letters_;
   const dict::WordList& dictionary_;
