@@ -43,7 +43,7 @@ class BoardWords {
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
   // From this length on a proof costs more than walking on below a path that cannot grow.
-  static constexpr int ProofsCostMoreFrom = 19;
+  static constexpr int ProofsCostMoreFrom = 22;
   const bool provesBelowFirst_;
   // Each word with the first path that spells it and grows into a chain.
   FoundWords found_;
