@@ -55,7 +55,9 @@ bool BoardWords::Walk(BoardPath& path, WordList::Range words) {
   // A new word counts as found below its path: it either is or gives none below.
   if (!NothingLeftToFind(newWord ? WordList::Range{words.first + 1, words.last} : words)) {
     const std::size_t depth = path.length;
-    if (words.node == WordList::NoNode && words.last - words.first <= FewWords::Most) {
+    // Past the tree, and on its last level, whose nodes have no letters after them.
+    if ((words.node == WordList::NoNode || depth >= dict::PrefixTree::Depth) &&
+        words.last - words.first <= FewWords::Most) {
       const FewWords few(dictionary_, words, depth);
       grows = WalkOn<ProvesBelowFirst>(path, [&](char letter) { return few.Narrow(letter); });
     } else {
