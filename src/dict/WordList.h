@@ -70,7 +70,11 @@ class WordList {
     }
     return NarrowBySearch(within, depth, UpperCase1250(byte));
   }
-  bool StartsExactly(Range range, std::size_t depth) const;
+  // Inline too: the word search asks it of nearly every path it walks, mostly within the tree.
+  bool StartsExactly(Range range, std::size_t depth) const {
+    if (range.node != NoNode) return tree_.IsEntry(depth, range.node);
+    return !range.Empty() && (*this)[range.first].size() == depth;
+  }
 
  private:
   // Stores the word's length and returns where its letters go, for the caller to write; none
