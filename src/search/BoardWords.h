@@ -42,8 +42,10 @@ class BoardWords {
   ChainCompletion& completion_;
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
-  // From this length on a proof costs more than walking on below a path that cannot grow.
-  static constexpr int ProofsCostMoreFrom = 22;
+  // From this length on the proofs left out save more than the walk below paths that cannot grow
+  // costs, in mispredicted branches above all (at 22 and 23 squares 1 % fewer instructions came
+  // with 8 % more of those).
+  static constexpr int ProofsCostMoreFrom = 24;
   const bool provesBelowFirst_;
   // Each word with the first path that spells it and grows into a chain.
   FoundWords found_;
