@@ -60,6 +60,13 @@ void PrefixTree::Build(const WordList& list) {
   for (std::size_t length = 0; length < Depth; ++length) OpenChildren(length);
 }
 
+std::array<unsigned char, 256> PrefixTree::SlotsOfBytes() {
+  std::array<unsigned char, 256> slots{};
+  for (std::size_t byte = 0; byte < slots.size(); ++byte)
+    slots[byte] = LetterSlots[UpperCase1250(static_cast<unsigned char>(byte))];
+  return slots;
+}
+
 void PrefixTree::OpenChildren(std::size_t length) {
   Children children{static_cast<std::uint32_t>(levels_[length + 1].nodes.size()), {}};
   children.offsets.fill(NoOffset);

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CodePage1250.h"
+
 namespace wirdel::dict {
 
 class WordList;
@@ -47,12 +49,12 @@ class PrefixTree {
   bool IsEntry(std::size_t length, std::uint32_t node) const {
     return levels_[length].isEntry[node] != 0;
   }
-  // The node one `upperLetter` longer than a node of fewer than Depth letters, or NoChild when
-  // no entry goes on so. Inline: the word search narrows thousands of times a board.
+  // The node one `letter` (of either case) longer than a node of fewer than Depth letters, or
+  // NoChild when no entry goes on so. Inline: the word search narrows thousands of times a board.
   static constexpr std::uint32_t NoChild = UINT32_MAX;
-  std::uint32_t Child(std::size_t length, std::uint32_t node, unsigned char upperLetter) const {
-    const unsigned char slot = LetterSlots[upperLetter];
-    if (slot == OtherSlot) return ScanChildren(length, node, upperLetter);
+  std::uint32_t Child(std::size_t length, std::uint32_t node, unsigned char letter) const {
+    const unsigned char slot = byteSlots_[letter];
+    if (slot == OtherSlot) return ScanChildren(length, node, UpperCase1250(letter));
     const Children& children = levels_[length].children[node];
     const unsigned char offset = children.offsets[slot];
     return offset == NoOffset ? NoChild : children.first + offset;
@@ -92,6 +94,9 @@ class PrefixTree {
     std::vector<Children> children;
   };
 
+  // The slot of every byte's upper-case form, so that a letter finds its child in one look.
+  static std::array<unsigned char, 256> SlotsOfBytes();
+
   // Adds the next node's children on level `length`, none yet, or the level's end after its last.
   void OpenChildren(std::size_t length);
   // A child for a byte outside the alphabet, looked for among the node's children in order.
@@ -99,6 +104,7 @@ class PrefixTree {
                              unsigned char upperLetter) const;
 
   std::array<Level, Depth + 1> levels_;
+  std::array<unsigned char, 256> byteSlots_ = SlotsOfBytes();
 };
 
 }  // namespace wirdel::dict

@@ -210,9 +210,4 @@ WordList::Range WordList::NarrowBySearch(Range within, std::size_t depth,
   return {low, low};
 }
 
-bool WordList::StartsExactly(Range range, std::size_t depth) const {
-  if (range.node != NoNode) return tree_.IsEntry(depth, range.node);
-  return !range.Empty() && (*this)[range.first].size() == depth;
-}
-
 }  // namespace wirdel::dict

@@ -60,17 +60,21 @@ class WordList {
   Range All() const { return {0, Count(), tree_.Empty() ? NoNode : 0}; }
   // Inline, as the word search narrows thousands of times a board, mostly within the tree.
   Range Narrow(Range within, std::size_t depth, char letter) const {
-    const unsigned char wanted = UpperCase1250(static_cast<unsigned char>(letter));
+    const auto byte = static_cast<unsigned char>(letter);
     // The tree's last level has no letters after it.
     if (depth < PrefixTree::Depth && within.node != NoNode) {
-      const std::uint32_t child = tree_.Child(depth, within.node, wanted);
+      const std::uint32_t child = tree_.Child(depth, within.node, byte);
       if (child == PrefixTree::NoChild) return {within.last, within.last};
       const PrefixTree::Node& node = tree_.At(depth + 1, child);
       return {node.first, node.last, child};
     }
-    return NarrowBySearch(within, depth, wanted);
+    return NarrowBySearch(within, depth, UpperCase1250(byte));
   }
-  bool StartsExactly(Range range, std::size_t depth) const;
+  // Inline too: the word search asks it of nearly every path it walks, mostly within the tree.
+  bool StartsExactly(Range range, std::size_t depth) const {
+    if (range.node != NoNode) return tree_.IsEntry(depth, range.node);
+    return !range.Empty() && (*this)[range.first].size() == depth;
+  }
 
  private:
   // Stores the word's length and returns where its letters go, for the caller to write; none

@@ -1,7 +1,8 @@
-// A run of a few word-list entries past the prefix tree, narrowed by the letters of the squares
-// around a path's end: the letter each entry has next is read once, and each square finds its
-// entries by a scan of those few letters, where a binary search for each square would read the
-// same words from the list again and again. Deep in a walk most runs hold one or two words.
+// A run of a few word-list entries past the prefix tree or on its last level, narrowed by the
+// letters of the squares around a path's end: the letter each entry has next is read once, and each
+// square finds its entries by a scan of those few letters, where a binary search for each square
+// would read the same words from the list again and again. Deep in a walk most runs hold one or two
+// words.
 #pragma once
 
 #include <array>

@@ -42,28 +42,66 @@ bool IsSquareAround(int row, int col, int position) {
          game::SquaresTouch(row * BoardSize + col, r * BoardSize + c);
 }
 
-// The texts around one start square: for each first-level position, its own text and then the
-// nine second-level texts on top of it.
-using StartSquareTexts = std::array<std::array<std::string, 1 + 9>, 9>;
+// One progress point: its text, and the first-level step that stands while it is shown.
+struct ProgressPoint {
+  const std::string* text;
+  float step;
+};
+
+// The points around one start square in order: for each first-level position, its own point and
+// then the nine second-level points on top of it, only where the square around is one that can
+// follow (chains of three squares or more). Chains of two squares show the first-level points
+// only (`firstLevel`).
+struct StartSquarePoints {
+  std::array<ProgressPoint, 9 * (1 + 9)> points;
+  int count = 0;
+  std::array<ProgressPoint, 9> firstLevel;
+};
 
 // Every search shows the same texts; made once, they cost the search nothing to format, which
-// on short chains took longer than finding the words.
-const StartSquareTexts& ProgressTextsAround(int square) {
-  static const std::array<StartSquareTexts, SquareCount> texts = [] {
-    std::array<StartSquareTexts, SquareCount> all;
+// on short chains took longer than finding the words. The points are laid out flat, so that a
+// search only walks them.
+const StartSquarePoints& ProgressPointsAround(int square) {
+  static const std::array<std::string, SquareCount * 9 * (1 + 9)> texts = [] {
+    std::array<std::string, SquareCount * 9 * (1 + 9)> all;
+    std::size_t at = 0;
     for (int start = 0; start < SquareCount; ++start) {
       const float base = StartSquareProgressBase(start);
       for (int position = 0; position < 9; ++position) {
         const float step = FirstLevelProgressStep(position);
-        all[start][position][0] = SearchProgressText(base + step);
+        all[at++] = SearchProgressText(base + step);
         for (int next = 0; next < 9; ++next)
-          all[start][position][1 + next] =
-              SearchProgressText(base + step + SecondLevelProgressStep(next));
+          all[at++] = SearchProgressText(base + step + SecondLevelProgressStep(next));
       }
     }
     return all;
   }();
-  return texts[square];
+  static const std::array<StartSquarePoints, SquareCount> points = [] {
+    std::array<StartSquarePoints, SquareCount> all;
+    for (int start = 0; start < SquareCount; ++start) {
+      StartSquarePoints& around = all[start];
+      const int row = start / BoardSize, col = start % BoardSize;
+      for (int position = 0; position < 9; ++position) {
+        const float step = FirstLevelProgressStep(position);
+        const std::string* first = &texts[(start * 9 + position) * (1 + 9)];
+        around.firstLevel[position] = {first, step};
+        around.points[around.count++] = {first, step};
+        if (!IsSquareAround(row, col, position)) continue;
+        for (int next = 1; next <= 9; ++next) around.points[around.count++] = {first + next, step};
+      }
+    }
+    return all;
+  }();
+  return points[square];
+}
+
+bool ShowPoints(const ProgressPoint* first, const ProgressPoint* last, ProgressPosition& progress,
+                LongWorkHost& host) {
+  for (const ProgressPoint* point = first; point != last; ++point) {
+    progress.step = point->step;
+    if (!ShowProgress(*point->text, host)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -72,18 +110,11 @@ bool ReportStartSquareProgress(int square, int maxWordLength, ProgressPosition& 
                                LongWorkHost& host) {
   progress.base = StartSquareProgressBase(square);
   if (maxWordLength < 2) return true;
-  const StartSquareTexts& texts = ProgressTextsAround(square);
-  const int row = square / BoardSize, col = square % BoardSize;
-  for (int position = 0; position < 9; ++position) {
-    progress.step = FirstLevelProgressStep(position);
-    if (!ShowProgress(texts[position][0], host)) return false;
-    // Only a second square that is not yet the chain's end shows progress of its own.
-    if (maxWordLength < 3 || !IsSquareAround(row, col, position)) continue;
-    for (int next = 0; next < 9; ++next) {
-      if (!ShowProgress(texts[position][1 + next], host)) return false;
-    }
-  }
-  return true;
+  const StartSquarePoints& around = ProgressPointsAround(square);
+  // Only a second square that is not yet the chain's end shows progress of its own.
+  if (maxWordLength < 3)
+    return ShowPoints(around.firstLevel.data(), around.firstLevel.data() + 9, progress, host);
+  return ShowPoints(around.points.data(), around.points.data() + around.count, progress, host);
 }
 
 }  // namespace wirdel::search
