@@ -6,6 +6,7 @@
 #include "FirstSpellingPath.h"
 #include "LetterVariety.h"
 #include "PathStateTable.h"
+#include "SpellingStates.h"
 
 namespace wirdel::search {
 
@@ -28,14 +29,22 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
 }
 
 std::optional<BoardPath> LastNewChain::Find() {
-  VisitText(0, BoardPath{}, BoardPath{});
+  if (provesRivals_) {
+    VisitText(0, BoardPath{}, BoardPath{}, nullptr);
+  } else {
+    const SpellingStates::Walk walk{sameLetter_, completion_, pump_, best_};
+    SpellingStates emptyText(walk);
+    VisitText(0, BoardPath{}, BoardPath{}, &emptyText);
+  }
   if (pump_.Stopped()) return std::nullopt;
   return best_;
 }
 
 // text_[0..length) is spelt by a completable path; `first` is the first such path,
-// `ceiling` the greatest that may begin a new chain.
-void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath& ceiling) {
+// `ceiling` the greatest that may begin a new chain. Without rival proofs the ceiling is the
+// greatest completable path, and `states` holds the text's paths, one a state.
+void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath& ceiling,
+                             SpellingStates* states) {
   if (length == chainLength_) {
     if (!best_ || StartsBelow(*best_, first, chainLength_)) best_ = first;
     return;
@@ -44,14 +53,23 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   for (int tiles : tilesLeft_) next.possibleCount += tiles > 0;
   // The walk meets the paths spelling the text greatest first, so each letter is
   // first met as a continuation at the ceiling of the longer text.
-  auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
+  if (states != nullptr) {
+    for (std::size_t index = 0; const BoardPath* state = states->At(index); ++index) {
+      BoardPath path = *state;
+      if (TryContinuations(first, path, next, states, index)) return;
+    }
+    return;
+  }
+  auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next, nullptr, 0); };
   BoardPath path;
   PathStateTable walked;
   WalkDown(length, ceiling, path, true, walked, visit);
 }
 
-// Returns true when nothing further down the walk can matter.
-bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Continuations& next) {
+// Returns true when nothing further down the walk can matter. `path` is state number `index`
+// of `states`, when the walk has them.
+bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Continuations& next,
+                                    SpellingStates* states, std::size_t index) {
   const int length = path.length;
   SquareSet squares = length == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
   for (; squares != 0; squares &= ~SquareBit(HighestSquare(squares))) {
@@ -71,7 +89,12 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
       --tilesLeft_[letter];
       const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
                                                        first, letters_, completion_);
-      VisitText(length + 1, longerFirst, path);
+      if (states != nullptr && length + 1 < chainLength_) {
+        SpellingStates longer(*states, index, path);
+        VisitText(length + 1, longerFirst, path, &longer);
+      } else {
+        VisitText(length + 1, longerFirst, path, nullptr);
+      }
       ++tilesLeft_[letter];
     }
     path.Pop();

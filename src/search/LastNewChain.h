@@ -24,6 +24,7 @@
 #include "LongWorkHost.h"
 #include "PathPump.h"
 #include "PathStateTable.h"
+#include "SpellingStates.h"
 
 namespace wirdel::search {
 
@@ -38,8 +39,10 @@ class LastNewChain {
  private:
   struct Continuations;
 
-  void VisitText(int length, const BoardPath& first, const BoardPath& ceiling);
-  bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried);
+  void VisitText(int length, const BoardPath& first, const BoardPath& ceiling,
+                 SpellingStates* states);
+  bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried,
+                        SpellingStates* states, std::size_t index);
   template <class Visit>
   bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
                 PathStateTable& walked, Visit& visit);
