@@ -38,14 +38,26 @@ class LastNewChain {
 
  private:
   struct Continuations;
+  // Where a text's paths begin, on a board of few letters: a state of the text's beginning,
+  // number `from` of `states`, and those after it.
+  struct Beginnings {
+    SpellingStates* states;
+    std::size_t from;
+  };
 
   void VisitText(int length, const BoardPath& first, const BoardPath& ceiling,
-                 SpellingStates* states);
+                 Beginnings* beginnings);
   bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried,
                         SpellingStates* states, std::size_t index);
   template <class Visit>
   bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
                 PathStateTable& walked, Visit& visit);
+  void WalkOnStates(int length, const BoardPath& first, const BoardPath& ceiling,
+                    const Beginnings& beginnings, Continuations& next);
+  void RuleOutUnspellable(int length, Continuations& next);
+  template <class Visit>
+  bool WalkOn(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
+              const SquareSet& wanted, Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
 
@@ -63,9 +75,20 @@ class LastNewChain {
   const bool provesRivals_;
   // Rivals proved so far: a state is marked walked only when none was met below it.
   int rivalsFound_ = 0;
+  // On such boards a text's paths go on from the states of the text's beginning, shared by
+  // the texts that begin with it (SpellingStates.h), but for the last few letters of a chain:
+  // states of their own would each cost a table entry and a proof, and a walk on from the
+  // beginning's states that looks ahead to the letters it wants skips most of them.
+  static constexpr int WalkedLetters = 4;
+  static_assert(ShortChain <= SpellingStates::LongestKeyed);
+
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
+  // The squares of each letter of text_.
+  std::array<SquareSet, game::SquareCount> textSquares_{};
   std::optional<BoardPath> best_;
+  // The best chain's PathKey, on boards of few letters.
+  std::uint64_t bestKey_ = 0;
 };
 
 }  // namespace wirdel::search

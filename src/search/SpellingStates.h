@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "BoardPath.h"
@@ -18,13 +18,16 @@ namespace wirdel::search {
 
 class SpellingStates {
  public:
-  // What the states of every text share; `best` is the best chain found so far, below which no
-  // state is wanted.
+  // Paths of at most this many squares compare as one number each (PathKey).
+  static constexpr int LongestKeyed = 12;
+
+  // What the states of every text share; `bestKey` is the PathKey of the best chain found so far,
+  // below which no state is wanted (0 while there is none).
   struct Walk {
     const SameLetterSquares& sameLetter;
     ChainCompletion& completion;
     PathPump& pump;
-    const std::optional<BoardPath>& best;
+    const std::uint64_t& bestKey;
   };
 
   // The empty text's: the empty path alone.
@@ -38,18 +41,27 @@ class SpellingStates {
   const BoardPath* At(std::size_t index);
 
  private:
-  bool MakeNext();
-  bool BelowBest(const BoardPath& path) const;
+  struct State {
+    std::uint64_t key;
+    BoardPath path;
+  };
+
+  bool TakeNextFurther();
+  bool TakeFurther(const State& base, SquareSet squares);
+  bool BelowBest(std::uint64_t key, int length) const;
 
   const Walk& walk_;
   SpellingStates* shorter_ = nullptr;
   SquareSet letterSquares_ = 0;
-  std::vector<BoardPath> paths_;
+  std::vector<State> states_;
   // The shorter text's path being taken further, and its next squares of the letter not tried.
   std::size_t from_ = 0;
-  SquareSet squaresLeft_ = 0;
   PathStateTable met_;
   bool ended_ = false;
 };
+
+// A path's first squares, at most SpellingStates::LongestKeyed of them, as one number, the
+// first square highest: paths compare as their keys.
+std::uint64_t PathKey(const BoardPath& path);
 
 }  // namespace wirdel::search
