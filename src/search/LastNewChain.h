@@ -10,6 +10,11 @@
 // continuations. A text's continuations are found by walking its paths down from
 // the ceiling, past paths in a state (squares taken, last square) walked already.
 //
+// On boards of few letters and chains of at most ShortChain squares, the walks go on instead from
+// the states of each text's beginning, which every text that begins with it shares
+// (SpellingStates.h), and look for no letter that cannot take its places in the text
+// (LetterPlaces.h).
+//
 // Boards of two letters take the longest: nearly every text keeps a ceiling above
 // the best chain, so the walk meets most texts there are. So it lets the host
 // handle its events now and then, and gives up when the host asks it to stop.
