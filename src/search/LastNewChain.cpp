@@ -14,8 +14,6 @@ namespace wirdel::search {
 // The letters tried so far as the next letter of a text, and how many there can be.
 struct LastNewChain::Continuations {
   std::array<bool, 256> tried{};
-  // The squares of the letters not tried yet.
-  SquareSet untried = AllSquares;
   int triedCount = 0;
   int possibleCount = 0;
 };
@@ -77,13 +75,24 @@ void LastNewChain::WalkOnStates(int length, const BoardPath& first, const BoardP
   RuleOutUnspellable(length, next);
   if (next.possibleCount == 0) return;
   SpellingStates& states = *beginnings.states;
+  SquareSet wanted = UntriedSquares(next);
   for (std::size_t index = beginnings.from; const BoardPath* state = states.At(index); ++index) {
     BoardPath path = *state;
     auto visit = [&](BoardPath& path) {
-      return TryContinuations(first, path, next, &states, index);
+      const int triedBefore = next.triedCount;
+      const bool done = TryContinuations(first, path, next, &states, index);
+      if (next.triedCount != triedBefore) wanted = UntriedSquares(next);
+      return done;
     };
-    if (WalkOn(length, ceiling, path, index == beginnings.from, next.untried, visit)) return;
+    if (WalkOn(length, ceiling, path, index == beginnings.from, wanted, visit)) return;
   }
+}
+
+SquareSet LastNewChain::UntriedSquares(const Continuations& next) const {
+  SquareSet untried = 0;
+  for (int square = 0; square < game::SquareCount; ++square)
+    if (!next.tried[static_cast<unsigned char>(letters_[square])]) untried |= SquareBit(square);
+  return untried;
 }
 
 // Counts out the letters that cannot follow text_[0..length) on any path (LetterPlaces.h): the
@@ -97,7 +106,6 @@ void LastNewChain::RuleOutUnspellable(int length, Continuations& next) {
     if (LetterPlacesFit(std::string_view(text_.data(), length + 1), letters_[square], sameLetter))
       continue;
     next.tried[letter] = true;
-    next.untried &= ~sameLetter;
     --next.possibleCount;
   }
 }
@@ -120,10 +128,8 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
     }
     if (Promising(path)) {
       next.tried[letter] = true;
-      next.untried &= ~sameLetter_[square];
       ++next.triedCount;
       text_[length] = letters_[square];
-      textSquares_[length] = sameLetter_[square];
       --tilesLeft_[letter];
       const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
                                                        first, letters_, completion_);
@@ -194,7 +200,7 @@ bool LastNewChain::WalkOn(int length, const BoardPath& ceiling, BoardPath& path,
   const SquareSet free = AllSquares & ~path.visited;
   SquareSet reach = wanted & free;
   for (int later = length - 1; later >= at; --later)
-    reach = textSquares_[later] & free & WithSquaresAround(reach);
+    reach = sameLetter_[ceiling.squares[later]] & free & WithSquaresAround(reach);
   reach &= at == 0 ? AllSquares : Neighbours(path.End());
   if (at == length) return reach != 0 && visit(path);
   while (reach != 0) {

@@ -60,6 +60,7 @@ class LastNewChain {
   void WalkOnStates(int length, const BoardPath& first, const BoardPath& ceiling,
                     const Beginnings& beginnings, Continuations& next);
   void RuleOutUnspellable(int length, Continuations& next);
+  SquareSet UntriedSquares(const Continuations& next) const;
   template <class Visit>
   bool WalkOn(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
               const SquareSet& wanted, Visit& visit);
@@ -89,8 +90,6 @@ class LastNewChain {
 
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
-  // The squares of each letter of text_.
-  std::array<SquareSet, game::SquareCount> textSquares_{};
   std::optional<BoardPath> best_;
   // The best chain's PathKey, on boards of few letters.
   std::uint64_t bestKey_ = 0;
