@@ -1,7 +1,6 @@
 #include "LetterPlaces.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace wirdel::search {
 
@@ -10,14 +9,18 @@ namespace {
 // Places this far apart in a text allow any two squares of the board.
 constexpr int AnyDistance = game::BoardSize - 1;
 
+constexpr int Apart(int a, int b) {
+  return a > b ? a - b : b - a;
+}
+
 // Squares within each distance of each square, in king's moves.
 constexpr std::array<std::array<SquareSet, game::SquareCount>, AnyDistance> WithinTable = [] {
   std::array<std::array<SquareSet, game::SquareCount>, AnyDistance> within{};
   for (int distance = 1; distance < AnyDistance; ++distance) {
     for (int from = 0; from < game::SquareCount; ++from) {
       for (int to = 0; to < game::SquareCount; ++to) {
-        const int rows = std::abs(from / game::BoardSize - to / game::BoardSize);
-        const int columns = std::abs(from % game::BoardSize - to % game::BoardSize);
+        const int rows = Apart(from / game::BoardSize, to / game::BoardSize);
+        const int columns = Apart(from % game::BoardSize, to % game::BoardSize);
         if (rows <= distance && columns <= distance) within[distance][from] |= SquareBit(to);
       }
     }

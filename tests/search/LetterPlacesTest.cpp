@@ -21,24 +21,6 @@ SquareSet SquaresOf(const SquareLetters& letters, char letter) {
   return squares;
 }
 
-bool SpeltFrom(BoardPath& path, const std::string& text, const SquareLetters& letters) {
-  if (path.length == int(text.size())) return true;
-  SquareSet next = path.length == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
-  for (; next != 0; next &= next - 1) {
-    const int square = LowestSquare(next);
-    if (letters[square] != text[path.length]) continue;
-    path.Push(square);
-    if (SpeltFrom(path, text, letters)) return true;
-    path.Pop();
-  }
-  return false;
-}
-
-bool Spelt(const std::string& text, const SquareLetters& letters) {
-  BoardPath path;
-  return SpeltFrom(path, text, letters);
-}
-
 // Five A's among B's: only 13 and 17 touch, 0, 2 and 4 lie along the top row.
 TEST(LetterPlaces, RuleOutTextsWhoseLetterCannotTakeItsPlaces) {
   const SquareLetters letters = SquareLettersOf(BoardOf("ABABABBBBBBBBABBBABBBBBBB"));
@@ -55,26 +37,29 @@ TEST(LetterPlaces, RuleOutTextsWhoseLetterCannotTakeItsPlaces) {
   for (const Case& c : cases) EXPECT_EQ(LetterPlacesFit(c.text, 'A', a), c.fits) << c.text;
 }
 
-// The test is a proof: whenever it rules a text out, no path spells it.
-TEST(LetterPlaces, RulesOutOnlyTextsThatNoPathSpells) {
+// The test is a proof: it never rules out a text that a path spells, here the texts of random
+// walks on boards of two and three letters, one letter rare among them.
+TEST(LetterPlaces, NeverRulesOutTheTextOfAPath) {
   std::mt19937 random(12);
-  int ruledOut = 0;
-  for (int n = 0; n < 300; ++n) {
+  for (int n = 0; n < 2000; ++n) {
     const std::string alphabet = n % 2 == 0 ? "AB" : "ABC";
     std::string board;
     for (int square = 0; square < SquareCount; ++square)
-      board += square % 3 == 0 ? alphabet[random() % alphabet.size()] : 'B';
+      board += random() % 4 == 0 ? alphabet[random() % alphabet.size()] : 'B';
     const SquareLetters letters = SquareLettersOf(BoardOf(board));
-    std::string text;
-    for (int length = 3 + int(random() % 8); int(text.size()) < length;)
-      text += alphabet[random() % alphabet.size()];
-    for (char letter : alphabet) {
-      if (LetterPlacesFit(text, letter, SquaresOf(letters, letter))) continue;
-      ++ruledOut;
-      EXPECT_FALSE(Spelt(text, letters)) << board << " " << text << " " << letter;
+    BoardPath path;
+    path.Push(int(random() % SquareCount));
+    for (int length = 2 + int(random() % 14); path.length < length;) {
+      SquareSet next = Neighbours(path.End()) & ~path.visited;
+      if (next == 0) break;
+      for (int skip = int(random() % SquaresIn(next)); skip > 0; --skip) next &= next - 1;
+      path.Push(LowestSquare(next));
     }
+    const std::string text = TextOf(path, path.length, letters);
+    for (char letter : alphabet)
+      ASSERT_TRUE(LetterPlacesFit(text, letter, SquaresOf(letters, letter)))
+          << board << " " << text;
   }
-  EXPECT_GT(ruledOut, 30);
 }
 
 }  // namespace
