@@ -31,6 +31,19 @@ bool HasEarlierSwap(SquareSet visited, int end, const PathStateTable& met,
   return false;
 }
 
+// Whether a path in state (visited, end) has an earlier twin among `met` over the same squares,
+// ending on another square of its letter that is next to every free square next to its end:
+// whatever follows the path can follow the twin.
+bool HasEarlierTwinEnd(SquareSet visited, int end, const PathStateTable& met,
+                       const SameLetterSquares& sameLetter) {
+  SquareSet ends = visited & sameLetter[end] & ~SquareBit(end);
+  for (SquareSet steps = Neighbours(end) & ~visited; steps != 0 && ends != 0; steps &= steps - 1)
+    ends &= Neighbours(LowestSquare(steps));
+  for (; ends != 0; ends &= ends - 1)
+    if (met.Find(visited, LowestSquare(ends))) return true;
+  return false;
+}
+
 }  // namespace
 
 // Whether the squares a path leaves free all hold the same letter: every state of its text
@@ -52,6 +65,7 @@ struct LastNewLongChain::Continuation {
 LastNewLongChain::LastNewLongChain(const SquareLetters& letters, ChainCompletion& completion,
                                    dict::LongWorkHost& host)
     : letters_(letters),
+      sameLetter_(SameLetterSquaresOf(letters)),
       completion_(completion),
       pump_(host),
       chainLength_(completion.ChainLength()) {}
@@ -84,7 +98,12 @@ void LastNewLongChain::VisitText(int length, const Spellings& spellings) {
 std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
     const Spellings& spellings) {
   std::vector<Continuation> next;
-  for (const BoardPath& shorter : spellings) {
+  // The proofs' answers lie far out of the caches: those of a few states on are fetched while
+  // these are worked on.
+  constexpr std::size_t PrefetchAhead = 4;
+  for (std::size_t at = 0; at < spellings.size(); ++at) {
+    if (at + PrefetchAhead < spellings.size()) PrefetchSteps(spellings[at + PrefetchAhead]);
+    const BoardPath& shorter = spellings[at];
     if (pump_.StopAsked()) return {};
     SquareSet squares =
         shorter.length == 0 ? AllSquares : Neighbours(shorter.End()) & ~shorter.visited;
@@ -93,22 +112,35 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
       BoardPath path = shorter;
       path.Push(square);
       pump_.CountPath();
-      if (!completion_.CanComplete(path)) continue;
       const char letter = letters_[square];
       auto longer = std::find_if(next.begin(), next.end(),
                                  [&](const Continuation& c) { return c.letter == letter; });
       if (longer == next.end())
         longer =
-            next.insert(next.end(), Continuation{letter, {}, PathStateTable(spellings.size())});
+            next.insert(next.end(), Continuation{letter, {}, PathStateTable(2 * spellings.size())});
+      // A state met before is dropped before its proof, whose answer may lie far out of the
+      // caches; the swaps, dearer to find, are looked for among those that can grow.
       if ((OneLetterLeft(path.visited) && !longer->spellings.empty()) ||
-          longer->met.Find(path.visited, square) ||
-          HasEarlierSwap(path.visited, square, longer->met, letters_))
+          longer->met.Find(path.visited, square))
         continue;
-      longer->met.Store(path.visited, square, true);
-      longer->spellings.push_back(path);
+      const bool completable = completion_.CanComplete(path);
+      longer->met.Store(path.visited, square, completable);
+      if (completable && !HasEarlierSwap(path.visited, square, longer->met, letters_) &&
+          !HasEarlierTwinEnd(path.visited, square, longer->met, sameLetter_))
+        longer->spellings.push_back(path);
     }
   }
+  std::erase_if(next, [](const Continuation& c) { return c.spellings.empty(); });
   return next;
+}
+
+void LastNewLongChain::PrefetchSteps(const BoardPath& shorter) const {
+  for (SquareSet squares = Neighbours(shorter.End()) & ~shorter.visited; squares != 0;
+       squares &= squares - 1) {
+    BoardPath path = shorter;
+    path.Push(LowestSquare(squares));
+    completion_.Prefetch(path);
+  }
 }
 
 bool LastNewLongChain::BelowBest(const BoardPath& path) const {
