@@ -8,15 +8,15 @@ namespace wirdel::search {
 
 namespace {
 
-// Whether a path in state (visited, end) has an earlier rival among `met`, the states
-// met before it spelling the same text: one that took another square of the same
+// Whether a path in state (visited, end) has a rival among `states`, spelling the same
+// text: one that took another square of the same
 // letter in place of one of its own, where every free neighbour of the square it
 // took touches the square it left free. Whatever follows the path through the taken
 // square can then follow the rival through the square left free. The squares that
 // could be taken for a given one are found all at once: those of its letter with
 // no neighbour among the free squares it does not touch.
-bool HasEarlierSwap(SquareSet visited, int end, const PathStateTable& met,
-                    const SquareLetters& letters) {
+bool HasSwapRival(SquareSet visited, int end, const PathStateTable& states,
+                  const SquareLetters& letters) {
   const SquareSet free = AllSquares & ~visited;
   for (SquareSet own = visited & ~SquareBit(end); own != 0; own &= own - 1) {
     const int left = LowestSquare(own);
@@ -24,23 +24,23 @@ bool HasEarlierSwap(SquareSet visited, int end, const PathStateTable& met,
     for (SquareSet taken = free & ~SquaresAround(untouched); taken != 0; taken &= taken - 1) {
       const int square = LowestSquare(taken);
       if (letters[square] == letters[left] &&
-          met.Find((visited & ~SquareBit(left)) | SquareBit(square), end))
+          states.Find((visited & ~SquareBit(left)) | SquareBit(square), end))
         return true;
     }
   }
   return false;
 }
 
-// Whether a path in state (visited, end) has an earlier twin among `met` over the same squares,
+// Whether a path in state (visited, end) has a twin among `states` over the same squares,
 // ending on another square of its letter that is next to every free square next to its end:
 // whatever follows the path can follow the twin.
-bool HasEarlierTwinEnd(SquareSet visited, int end, const PathStateTable& met,
-                       const SameLetterSquares& sameLetter) {
+bool HasTwinEndRival(SquareSet visited, int end, const PathStateTable& states,
+                     const SameLetterSquares& sameLetter) {
   SquareSet ends = visited & sameLetter[end] & ~SquareBit(end);
   for (SquareSet steps = Neighbours(end) & ~visited; steps != 0 && ends != 0; steps &= steps - 1)
     ends &= Neighbours(LowestSquare(steps));
   for (; ends != 0; ends &= ends - 1)
-    if (met.Find(visited, LowestSquare(ends))) return true;
+    if (states.Find(visited, LowestSquare(ends))) return true;
   return false;
 }
 
@@ -87,10 +87,40 @@ void LastNewLongChain::VisitText(int length, const Spellings& spellings) {
   std::sort(next.begin(), next.end(), [](const Continuation& a, const Continuation& b) {
     return StartsBelow(b.spellings.back(), a.spellings.back(), a.spellings.back().length);
   });
-  for (const Continuation& longer : next) {
+  for (Continuation& longer : next) {
     if (pump_.Stopped()) return;
-    if (!BelowBest(longer.spellings.back())) VisitText(length + 1, longer.spellings);
+    if (BelowBest(longer.spellings.back())) continue;
+    DropRivalsBelowBest(longer.spellings);
+    VisitText(length + 1, longer.spellings);
   }
+}
+
+bool LastNewLongChain::HasRival(const BoardPath& path, const PathStateTable& states) const {
+  return HasSwapRival(path.visited, path.End(), states, letters_) ||
+         HasTwinEndRival(path.visited, path.End(), states, sameLetter_);
+}
+
+// The states below the best chain only rule out what those above it could spell: of two such
+// that spell the same, either may go, whichever comes first. From the last down, a state is
+// dropped when one kept after it can stand in for it.
+void LastNewLongChain::DropRivalsBelowBest(Spellings& spellings) const {
+  if (!best_) return;
+  const int length = spellings.front().length;
+  const auto below = std::partition_point(
+      spellings.begin(), spellings.end(),
+      [&](const BoardPath& path) { return StartsBelow(path, *best_, length); });
+  const auto belowCount = static_cast<std::size_t>(below - spellings.begin());
+  std::vector<bool> dropped(belowCount);
+  PathStateTable kept(belowCount);
+  for (std::size_t at = belowCount; at-- > 0;) {
+    const BoardPath& path = spellings[at];
+    dropped[at] = HasRival(path, kept);
+    if (!dropped[at]) kept.Store(path.visited, path.End(), true);
+  }
+  std::size_t keptCount = 0;
+  for (std::size_t at = 0; at < spellings.size(); ++at)
+    if (at >= belowCount || !dropped[at]) spellings[keptCount++] = spellings[at];
+  spellings.resize(keptCount);
 }
 
 // The states of each longer text, in walk order: each state a step on from one of
@@ -125,9 +155,7 @@ std::vector<LastNewLongChain::Continuation> LastNewLongChain::Continuations(
         continue;
       const bool completable = completion_.CanComplete(path);
       longer->met.Store(path.visited, square, completable);
-      if (completable && !HasEarlierSwap(path.visited, square, longer->met, letters_) &&
-          !HasEarlierTwinEnd(path.visited, square, longer->met, sameLetter_))
-        longer->spellings.push_back(path);
+      if (completable && !HasRival(path, longer->met)) longer->spellings.push_back(path);
     }
   }
   std::erase_if(next, [](const Continuation& c) { return c.spellings.empty(); });

@@ -22,6 +22,7 @@
 #include "ChainCompletion.h"
 #include "LongWorkHost.h"
 #include "PathPump.h"
+#include "PathStateTable.h"
 
 namespace wirdel::search {
 
@@ -43,6 +44,8 @@ class LastNewLongChain {
   std::vector<Continuation> Continuations(const Spellings& spellings);
   bool OneLetterLeft(SquareSet visited) const;
   void PrefetchSteps(const BoardPath& shorter) const;
+  bool HasRival(const BoardPath& path, const PathStateTable& states) const;
+  void DropRivalsBelowBest(Spellings& spellings) const;
   bool BelowBest(const BoardPath& path) const;
 
   const SquareLetters& letters_;
