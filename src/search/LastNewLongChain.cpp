@@ -8,23 +8,28 @@ namespace wirdel::search {
 
 namespace {
 
+// The squares of `candidates` next to every square of `squares`.
+SquareSet NextToAll(SquareSet candidates, SquareSet squares) {
+  for (; squares != 0 && candidates != 0; squares &= squares - 1)
+    candidates &= Neighbours(LowestSquare(squares));
+  return candidates;
+}
+
 // Whether a path in state (visited, end) has a rival among `states`, spelling the same
-// text: one that took another square of the same
-// letter in place of one of its own, where every free neighbour of the square it
-// took touches the square it left free. Whatever follows the path through the taken
-// square can then follow the rival through the square left free. The squares that
-// could be taken for a given one are found all at once: those of its letter with
-// no neighbour among the free squares it does not touch.
+// text: one that took another square of the same letter in place of one of its own, where
+// every free neighbour of the square it took (or the end, if next to it) touches the
+// square it left free. Whatever follows the path through the taken square can then follow
+// the rival through the square left free. For each square that could be taken, the squares
+// it could be taken for are found all at once: those of its letter next to all of them.
 bool HasSwapRival(SquareSet visited, int end, const PathStateTable& states,
-                  const SquareLetters& letters) {
+                  const SameLetterSquares& sameLetter) {
   const SquareSet free = AllSquares & ~visited;
-  for (SquareSet own = visited & ~SquareBit(end); own != 0; own &= own - 1) {
-    const int left = LowestSquare(own);
-    const SquareSet untouched = (free | SquareBit(end)) & ~Neighbours(left);
-    for (SquareSet taken = free & ~SquaresAround(untouched); taken != 0; taken &= taken - 1) {
-      const int square = LowestSquare(taken);
-      if (letters[square] == letters[left] &&
-          states.Find((visited & ~SquareBit(left)) | SquareBit(square), end))
+  const SquareSet own = visited & ~SquareBit(end);
+  for (SquareSet takeable = free; takeable != 0; takeable &= takeable - 1) {
+    const int taken = LowestSquare(takeable);
+    const SquareSet around = Neighbours(taken) & (free | SquareBit(end));
+    for (SquareSet left = NextToAll(own & sameLetter[taken], around); left != 0; left &= left - 1) {
+      if (states.Find((visited & ~SquareBit(LowestSquare(left))) | SquareBit(taken), end))
         return true;
     }
   }
@@ -36,11 +41,11 @@ bool HasSwapRival(SquareSet visited, int end, const PathStateTable& states,
 // whatever follows the path can follow the twin.
 bool HasTwinEndRival(SquareSet visited, int end, const PathStateTable& states,
                      const SameLetterSquares& sameLetter) {
-  SquareSet ends = visited & sameLetter[end] & ~SquareBit(end);
-  for (SquareSet steps = Neighbours(end) & ~visited; steps != 0 && ends != 0; steps &= steps - 1)
-    ends &= Neighbours(LowestSquare(steps));
-  for (; ends != 0; ends &= ends - 1)
-    if (states.Find(visited, LowestSquare(ends))) return true;
+  const SquareSet ends = visited & sameLetter[end] & ~SquareBit(end);
+  for (SquareSet twins = NextToAll(ends, Neighbours(end) & ~visited); twins != 0;
+       twins &= twins - 1) {
+    if (states.Find(visited, LowestSquare(twins))) return true;
+  }
   return false;
 }
 
@@ -96,7 +101,7 @@ void LastNewLongChain::VisitText(int length, const Spellings& spellings) {
 }
 
 bool LastNewLongChain::HasRival(const BoardPath& path, const PathStateTable& states) const {
-  return HasSwapRival(path.visited, path.End(), states, letters_) ||
+  return HasSwapRival(path.visited, path.End(), states, sameLetter_) ||
          HasTwinEndRival(path.visited, path.End(), states, sameLetter_);
 }
 
