@@ -46,25 +46,9 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   // first met as a continuation at the ceiling of the longer text.
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
   BoardPath path;
-  if (provesRivals_) {
-    PathStateTable walked;
-    WalkDown(length, ceiling, path, true, walked, visit);
-  } else {
-    WalkDown(length, ceiling, path, true, ClearedWalkedTable(length), visit);
-  }
-}
-
-// Without rival proofs a text walks thousands of states: its length's table, grown by the texts
-// before it, is cleared rather than grown again. A text that proves rivals walks a few, and a
-// fresh table costs less than clearing a grown one.
-PathStateTable& LastNewChain::ClearedWalkedTable(int length) {
-  // Room for every length at once: the walks of shorter texts hold on to their tables while a
-  // longer text's is added.
-  if (walkedAt_.empty()) walkedAt_.reserve(chainLength_);
-  if (walkedAt_.size() == static_cast<std::size_t>(length)) walkedAt_.emplace_back();
   PathStateTable& walked = walkedAt_[length];
   walked.Clear();
-  return walked;
+  WalkDown(length, ceiling, path, true, walked, visit);
 }
 
 // Returns true when nothing further down the walk can matter.

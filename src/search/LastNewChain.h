@@ -18,7 +18,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "BoardPath.h"
 #include "ChainCompletion.h"
@@ -44,7 +43,6 @@ class LastNewChain {
   template <class Visit>
   bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
                 PathStateTable& walked, Visit& visit);
-  PathStateTable& ClearedWalkedTable(int length);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
 
@@ -64,9 +62,10 @@ class LastNewChain {
   int rivalsFound_ = 0;
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
-  // Without rival proofs, the states walked for the text being visited, one table for each
-  // length of text met so far, reused from text to text.
-  std::vector<PathStateTable> walkedAt_;
+  // The states walked for the text being visited, one table for each length of text, reused
+  // from text to text: a text of few letters walks thousands of states, and a fresh table
+  // would grow to that size again each time.
+  std::array<PathStateTable, game::SquareCount> walkedAt_;
   std::optional<BoardPath> best_;
 };
 
