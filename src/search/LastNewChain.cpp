@@ -46,8 +46,7 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   // first met as a continuation at the ceiling of the longer text.
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
   BoardPath path;
-  PathStateTable& walked = walkedAt_[length];
-  walked.Clear();
+  PathStateTable walked;
   WalkDown(length, ceiling, path, true, walked, visit);
 }
 

@@ -62,10 +62,6 @@ class LastNewChain {
   int rivalsFound_ = 0;
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
-  // The states walked for the text being visited, one table for each length of text, reused
-  // from text to text: a text of few letters walks thousands of states, and a fresh table
-  // would grow to that size again each time.
-  std::array<PathStateTable, game::SquareCount> walkedAt_;
   std::optional<BoardPath> best_;
 };
 

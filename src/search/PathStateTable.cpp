@@ -1,6 +1,5 @@
 #include "PathStateTable.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace wirdel::search {
@@ -51,12 +50,6 @@ void PathStateTable::Store(SquareSet visited, int end, bool answer) {
     slot = (slot + 1) & (slots_.size() - 1);
   if (slots_[slot] == 0) ++used_;
   slots_[slot] = UsedBit | (answer ? AnswerBit : 0) | key;
-}
-
-void PathStateTable::Clear() {
-  if (used_ == 0) return;
-  std::fill(slots_.begin(), slots_.end(), 0);
-  used_ = 0;
 }
 
 void PathStateTable::Grow() {

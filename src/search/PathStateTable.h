@@ -25,9 +25,6 @@ class PathStateTable {
   // Starts bringing the state's slot in from memory, for a Find soon after: the largest
   // tables far outgrow the caches.
   void Prefetch(SquareSet visited, int end) const;
-  // Forgets every state but keeps the room: a table used again and again grows only to the
-  // most it is asked to hold, and clearing it costs less than growing it anew.
-  void Clear();
 
  private:
   std::size_t SlotOf(std::uint32_t key) const;
