@@ -101,8 +101,8 @@ void LastNewLongChain::VisitText(int length, const Spellings& spellings) {
 }
 
 bool LastNewLongChain::HasRival(const BoardPath& path, const PathStateTable& states) const {
-  return HasSwapRival(path.visited, path.End(), states, sameLetter_) ||
-         HasTwinEndRival(path.visited, path.End(), states, sameLetter_);
+  return HasTwinEndRival(path.visited, path.End(), states, sameLetter_) ||
+         HasSwapRival(path.visited, path.End(), states, sameLetter_);
 }
 
 // The states below the best chain only rule out what those above it could spell: of two such
