@@ -25,6 +25,9 @@ class ChainCompletion {
   // grow, where ruling them out square counts first pays down to a few squares to go.
   void ProveHopelessEarly() { shortestToProve_ = ShortestToProveOnFewLetters; }
 
+  // Starts fetching what CanComplete(path) will look up first, for a call soon after.
+  void Prefetch(const BoardPath& path) const { memo_.Prefetch(path.visited, path.End()); }
+
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);
   // Whether the first chain `path` grows into begins with `longer`, a completable path that
