@@ -35,20 +35,30 @@ int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
   return LowestSquare(EdgeFirst(onward.Fewest(moves)));
 }
 
+// With one or two squares to go, any useful move finishes the chain, as it has a free square
+// beyond it: the move and that square go to `rest`.
+bool FinishesAtOnce(SquareSet moves, SquareSet free, int remaining, std::int8_t* rest) {
+  if (moves == 0) return false;
+  const int move = LowestSquare(moves);
+  rest[0] = static_cast<std::int8_t>(move);
+  if (remaining == 2) rest[1] = static_cast<std::int8_t>(LowestSquare(Neighbours(move) & free));
+  return true;
+}
+
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
+// Its squares go to `rest`.
+bool GreedyWalkLasts(SquareSet visited, int end, int remaining, std::int8_t* rest) {
   SquareSet free = AllSquares & ~visited;
   NeighbourCounts onward(free);
-  for (; remaining > 0; --remaining) {
+  for (; remaining > 2; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
     if (moves == 0) return false;
-    // A useful move with two squares to go has a free square beyond it: the rest is certain.
-    if (remaining <= 2) return true;
     end = MostUrgentMove(moves, onward);
+    *rest++ = static_cast<std::int8_t>(end);
     free &= ~SquareBit(end);
     onward.Remove(end);
   }
-  return true;
+  return FinishesAtOnce(UsefulMoves(end, free, onward, remaining), free, remaining, rest);
 }
 
 SquareSet LowestOf(SquareSet squares) {
@@ -103,10 +113,13 @@ bool Hopeless(SquareSet visited, int end, int remaining, int shortestToProve) {
 }  // namespace
 
 bool ChainCompletion::CanComplete(const BoardPath& path) {
-  return Completable(path.visited, path.End(), chainLength_ - path.length);
+  return Completable(path);
 }
 
-bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
+bool ChainCompletion::Completable(const BoardPath& path) {
+  const SquareSet visited = path.visited;
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
   if (remaining <= 0) return remaining == 0;
   // One or two squares to go, the answer is at hand: a free square next to the end, and for
   // two, one that has a free square next to it in turn. Words a square or two short of short
@@ -120,31 +133,44 @@ bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
   // hardly ever does: there the test only costs.
   if (chainLength_ < game::SquareCount && FollowsEmptyBoardWalk(visited, end, remaining))
     return true;
-  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining)) return true;
+  std::int8_t* const rest = rest_.data() + path.length;
+  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, rest)) return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
-  if (GreedyWalkLasts(visited, end, remaining)) {
+  // The last chain found, bent to begin with the path, vouches for it in a few steps.
+  if (witness_.BendTo(path)) return true;
+  if (GreedyWalkLasts(visited, end, remaining, rest)) {
     memo_.Store(visited, end, true);
+    witness_.Hold(path, rest);
     return true;
   }
-  return Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  const bool completable = Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  if (completable && restWhole_) witness_.Hold(path, rest);
+  return completable;
 }
 
 // `onward` counts the neighbours each square has among the free squares.
 bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
                              const NeighbourCounts& onward) {
-  if (remaining == 0) return true;
   // With one or two squares to go, any useful move finishes the chain: no table needed.
-  if (remaining <= 2) return UsefulMoves(end, AllSquares & ~visited, onward, remaining) != 0;
-  if (const auto known = memo_.Find(visited, end)) return *known;
+  const SquareSet free = AllSquares & ~visited;
+  std::int8_t* const rest = rest_.data() + (chainLength_ - remaining);
+  if (remaining <= 2) {
+    restWhole_ = true;
+    return FinishesAtOnce(UsefulMoves(end, free, onward, remaining), free, remaining, rest);
+  }
+  if (const auto known = memo_.Find(visited, end)) {
+    restWhole_ = false;
+    return *known;
+  }
   bool completable = false;
   if (!Hopeless(visited, end, remaining, shortestToProve_)) {
-    for (SquareSet moves = UsefulMoves(end, AllSquares & ~visited, onward, remaining);
-         moves != 0 && !completable;) {
+    for (SquareSet moves = UsefulMoves(end, free, onward, remaining); moves != 0 && !completable;) {
       const int move = MostUrgentMove(moves, onward);
       moves &= ~SquareBit(move);
       NeighbourCounts further = onward;
       further.Remove(move);
       completable = Search(visited | SquareBit(move), move, remaining - 1, further);
+      *rest = static_cast<std::int8_t>(move);
     }
   }
   memo_.Store(visited, end, completable);

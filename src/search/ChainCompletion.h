@@ -6,7 +6,11 @@
 // splits the region into parts one pass cannot all go through.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "BoardPath.h"
+#include "ChainWitness.h"
 #include "NeighbourCounts.h"
 #include "PathStateTable.h"
 
@@ -16,7 +20,7 @@ class ChainCompletion {
  public:
   // Any length beyond 25 squares leaves every path without a chain.
   explicit ChainCompletion(int chainLength)
-      : chainLength_(chainLength), memo_(StatesAskedAbout(chainLength)) {}
+      : chainLength_(chainLength), memo_(StatesAskedAbout(chainLength)), witness_(chainLength) {}
 
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
@@ -53,12 +57,18 @@ class ChainCompletion {
   static constexpr int ShortestToProve = 14;
   static constexpr int ShortestToProveOnFewLetters = 6;
 
-  bool Completable(SquareSet visited, int end, int remaining);
+  bool Completable(const BoardPath& path);
+  // Records the chain's squares after the path in `rest_` when it finds one, and whether all
+  // of them are there in `restWhole_` (a remembered yes below leaves them unknown).
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
   int shortestToProve_ = ShortestToProve;
   PathStateTable memo_;
+  ChainWitness witness_;
+  // The squares of the chain a proof found, by their place on it.
+  std::array<std::int8_t, game::SquareCount> rest_{};
+  bool restWhole_ = false;
 };
 
 }  // namespace wirdel::search
