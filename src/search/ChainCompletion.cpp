@@ -35,30 +35,22 @@ int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
   return LowestSquare(EdgeFirst(onward.Fewest(moves)));
 }
 
-// With one or two squares to go, any useful move finishes the chain, as it has a free square
-// beyond it: the move and that square go to `rest`.
-bool FinishesAtOnce(SquareSet moves, SquareSet free, int remaining, std::int8_t* rest) {
-  if (moves == 0) return false;
-  const int move = LowestSquare(moves);
-  rest[0] = static_cast<std::int8_t>(move);
-  if (remaining == 2) rest[1] = static_cast<std::int8_t>(LowestSquare(Neighbours(move) & free));
-  return true;
-}
-
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
-// Its squares go to `rest`.
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining, std::int8_t* rest) {
+// Its squares but the last two go to `rest`; it returns the squares then free, or none when it
+// gets stuck.
+SquareSet GreedyWalkLasts(SquareSet visited, int end, int remaining, std::int8_t* rest) {
   SquareSet free = AllSquares & ~visited;
   NeighbourCounts onward(free);
-  for (; remaining > 2; --remaining) {
+  for (;; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
-    if (moves == 0) return false;
+    if (moves == 0) return 0;
+    // A useful move with two squares to go has a free square beyond it: the rest is certain.
+    if (remaining <= 2) return free;
     end = MostUrgentMove(moves, onward);
     *rest++ = static_cast<std::int8_t>(end);
     free &= ~SquareBit(end);
     onward.Remove(end);
   }
-  return FinishesAtOnce(UsefulMoves(end, free, onward, remaining), free, remaining, rest);
 }
 
 SquareSet LowestOf(SquareSet squares) {
@@ -113,10 +105,6 @@ bool Hopeless(SquareSet visited, int end, int remaining, int shortestToProve) {
 }  // namespace
 
 bool ChainCompletion::CanComplete(const BoardPath& path) {
-  return Completable(path);
-}
-
-bool ChainCompletion::Completable(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
@@ -133,18 +121,29 @@ bool ChainCompletion::Completable(const BoardPath& path) {
   // hardly ever does: there the test only costs.
   if (chainLength_ < game::SquareCount && FollowsEmptyBoardWalk(visited, end, remaining))
     return true;
+  return Proves(path);
+}
+
+bool ChainCompletion::Proves(const BoardPath& path) {
+  const SquareSet visited = path.visited;
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
   std::int8_t* const rest = rest_.data() + path.length;
-  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, rest)) return true;
+  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, rest) != 0)
+    return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
-  // The last chain found, bent to begin with the path, vouches for it in a few steps.
-  if (witness_.BendTo(path)) return true;
-  if (GreedyWalkLasts(visited, end, remaining, rest)) {
+  // The last chain found, bent to begin with the path, vouches for it in a few steps. Shorter
+  // chains leave squares off the chain that it seldom takes in, and the walks made on the empty
+  // board vouch for most of their paths anyway.
+  const bool witnessed = chainLength_ >= WitnessedChain;
+  if (witnessed && witness_.BendTo(path)) return true;
+  if (const SquareSet left = GreedyWalkLasts(visited, end, remaining, rest); left != 0) {
     memo_.Store(visited, end, true);
-    witness_.Hold(path, rest);
+    if (witnessed) witness_.Hold(path, rest, left);
     return true;
   }
   const bool completable = Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
-  if (completable && restWhole_) witness_.Hold(path, rest);
+  if (witnessed && completable && restWhole_) witness_.Hold(path, rest, restLeft_);
   return completable;
 }
 
@@ -153,10 +152,10 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
                              const NeighbourCounts& onward) {
   // With one or two squares to go, any useful move finishes the chain: no table needed.
   const SquareSet free = AllSquares & ~visited;
-  std::int8_t* const rest = rest_.data() + (chainLength_ - remaining);
   if (remaining <= 2) {
     restWhole_ = true;
-    return FinishesAtOnce(UsefulMoves(end, free, onward, remaining), free, remaining, rest);
+    restLeft_ = free;
+    return UsefulMoves(end, free, onward, remaining) != 0;
   }
   if (const auto known = memo_.Find(visited, end)) {
     restWhole_ = false;
@@ -170,7 +169,7 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
       NeighbourCounts further = onward;
       further.Remove(move);
       completable = Search(visited | SquareBit(move), move, remaining - 1, further);
-      *rest = static_cast<std::int8_t>(move);
+      rest_[chainLength_ - remaining] = static_cast<std::int8_t>(move);
     }
   }
   memo_.Store(visited, end, completable);

@@ -52,22 +52,29 @@ class ChainCompletion {
   // letters, grow past the caches.
   static constexpr int ShortChain = 12;
 
+  // Chains this long keep the last chain found to vouch for the next path.
+  static constexpr int WitnessedChain = 22;
+
   // Below this many squares still to go, trying the moves costs less than the proofs of
   // hopelessness, but for the states of boards of few letters.
   static constexpr int ShortestToProve = 14;
   static constexpr int ShortestToProveOnFewLetters = 6;
 
-  bool Completable(const BoardPath& path);
-  // Records the chain's squares after the path in `rest_` when it finds one, and whether all
-  // of them are there in `restWhole_` (a remembered yes below leaves them unknown).
+  // The proofs past the cheap ones, apart, so that the many answers at hand take no more than
+  // they need: inlined, they cost every question the registers they save.
+  [[gnu::noinline]] bool Proves(const BoardPath& path);
+  // Records the chain's squares after the path but the last two in `rest_` when it finds one,
+  // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
+  // remembered yes below leaves them unknown).
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
   int shortestToProve_ = ShortestToProve;
   PathStateTable memo_;
   ChainWitness witness_;
-  // The squares of the chain a proof found, by their place on it.
+  // The squares of the chain a proof found, by their place on it, but the last two.
   std::array<std::int8_t, game::SquareCount> rest_{};
+  SquareSet restLeft_ = 0;
   bool restWhole_ = false;
 };
 

@@ -19,10 +19,22 @@ std::uint64_t WordAt(const std::int8_t* bytes) {
 
 }  // namespace
 
-void ChainWitness::Hold(const BoardPath& path, const std::int8_t* rest) {
+void ChainWitness::Hold(const BoardPath& path, const std::int8_t* rest, SquareSet left) {
   std::copy_n(path.squares.begin(), path.length, squares_.begin());
-  std::copy_n(rest, length_ - path.length, squares_.begin() + path.length);
+  std::copy_n(rest, length_ - 2 - path.length, squares_.begin() + path.length);
+  FinishTwo(left);
   held_ = true;
+}
+
+void ChainWitness::FinishTwo(SquareSet left) {
+  for (SquareSet next = Neighbours(squares_[length_ - 3]) & left;; next &= next - 1) {
+    const int square = LowestSquare(next);
+    if (const SquareSet beyond = Neighbours(square) & left; beyond != 0) {
+      squares_[length_ - 2] = static_cast<std::int8_t>(square);
+      squares_[length_ - 1] = static_cast<std::int8_t>(LowestSquare(beyond));
+      return;
+    }
+  }
 }
 
 // Past the beginning the path shares with the chain, each square of the path is either further

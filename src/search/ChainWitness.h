@@ -18,8 +18,10 @@ class ChainWitness {
  public:
   explicit ChainWitness(int chainLength) : length_(chainLength) { squares_.fill(Off); }
 
-  // Holds the chain of `path` followed by `rest`, the chain's other squares in order.
-  void Hold(const BoardPath& path, const std::int8_t* rest);
+  // Holds the chain of `path` followed by `rest`, the chain's other squares in order but the
+  // last two, which the proofs leave to be picked from the squares `left` free: a square next to
+  // the end that has one beyond it, and that one.
+  void Hold(const BoardPath& path, const std::int8_t* rest, SquareSet left);
 
   // Bends the held chain to begin with `path`: true when it now does, so `path` grows into a
   // chain. False says nothing.
@@ -41,6 +43,7 @@ class ChainWitness {
   bool MoveTailUp(int at, int from);
   bool MoveSquareUp(int at, int from);
   bool TakeInFreeSquare(int at, int square);
+  void FinishTwo(SquareSet left);
 
   static bool Touch(int a, int b) { return (Neighbours(a) & SquareBit(b)) != 0; }
 

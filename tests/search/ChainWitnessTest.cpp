@@ -18,7 +18,9 @@ constexpr std::int8_t Snake[SquareCount] = {0,  1,  2,  3,  4,  9,  8,  7,  6,  
 // A witness holding the snake's first `chainLength` squares.
 ChainWitness SnakeWitness(int chainLength) {
   ChainWitness witness(chainLength);
-  witness.Hold(BoardPath{}, Snake);
+  SquareSet left = AllSquares;
+  for (int at = 0; at < chainLength - 2; ++at) left &= ~SquareBit(Snake[at]);
+  witness.Hold(BoardPath{}, Snake, left);
   return witness;
 }
 
