@@ -26,31 +26,32 @@ SquareSet EdgeFirst(SquareSet squares) {
 // The moves from `end` worth trying: a square with no way on can only be the last.
 SquareSet UsefulMoves(int end, SquareSet free, const NeighbourCounts& onward, int remaining) {
   const SquareSet moves = Neighbours(end) & free;
-  return remaining > 1 ? moves & ~onward.WithNone(moves) : moves;
+  return remaining > 1 ? moves & ~onward.MovesWithNone(moves) : moves;
 }
 
 // Fewest onward moves first: squares about to be cut off are taken while they still can be, so
 // the first try usually succeeds.
 int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
-  return LowestSquare(EdgeFirst(onward.Fewest(moves)));
+  return LowestSquare(EdgeFirst(onward.FewestMoves(moves)));
 }
 
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
-// Its squares but the last two go to `rest`; it returns the squares then free, or none when it
-// gets stuck.
-SquareSet GreedyWalkLasts(SquareSet visited, int end, int remaining, std::int8_t* rest) {
+// Each square it takes but the last two, which are certain, goes to `take`.
+template <class Take>
+bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
   SquareSet free = AllSquares & ~visited;
   NeighbourCounts onward(free);
-  for (;; --remaining) {
+  for (; remaining > 0; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
-    if (moves == 0) return 0;
+    if (moves == 0) return false;
     // A useful move with two squares to go has a free square beyond it: the rest is certain.
-    if (remaining <= 2) return free;
+    if (remaining <= 2) return true;
     end = MostUrgentMove(moves, onward);
-    *rest++ = static_cast<std::int8_t>(end);
+    take(end);
     free &= ~SquareBit(end);
     onward.Remove(end);
   }
+  return true;
 }
 
 SquareSet LowestOf(SquareSet squares) {
@@ -128,8 +129,8 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
-  std::int8_t* const rest = rest_.data() + path.length;
-  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, rest) != 0)
+  const auto takeNothing = [](int) {};
+  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, takeNothing))
     return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
   // The last chain found, bent to begin with the path, vouches for it in a few steps. Shorter
@@ -137,14 +138,32 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   // board vouch for most of their paths anyway.
   const bool witnessed = chainLength_ >= WitnessedChain;
   if (witnessed && witness_.BendTo(path)) return true;
-  if (const SquareSet left = GreedyWalkLasts(visited, end, remaining, rest); left != 0) {
+  if (!witnessed) {
+    if (GreedyWalkLasts(visited, end, remaining, takeNothing)) {
+      memo_.Store(visited, end, true);
+      return true;
+    }
+  } else if (KeptGreedyChain(path)) {
     memo_.Store(visited, end, true);
-    if (witnessed) witness_.Hold(path, rest, left);
     return true;
   }
   const bool completable = Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
-  if (witnessed && completable && restWhole_) witness_.Hold(path, rest, restLeft_);
+  if (witnessed && completable && restWhole_)
+    witness_.Hold(path, rest_.data() + path.length, restLeft_);
   return completable;
+}
+
+// The greedy walk, its chain kept as the witness when it finds one.
+bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
+  std::int8_t* rest = rest_.data() + path.length;
+  SquareSet left = AllSquares & ~path.visited;
+  const auto take = [&](int square) {
+    *rest++ = static_cast<std::int8_t>(square);
+    left &= ~SquareBit(square);
+  };
+  if (!GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take)) return false;
+  witness_.Hold(path, rest_.data() + path.length, left);
+  return true;
 }
 
 // `onward` counts the neighbours each square has among the free squares.

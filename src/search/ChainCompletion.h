@@ -63,6 +63,7 @@ class ChainCompletion {
   // The proofs past the cheap ones, apart, so that the many answers at hand take no more than
   // they need: inlined, they cost every question the registers they save.
   [[gnu::noinline]] bool Proves(const BoardPath& path);
+  bool KeptGreedyChain(const BoardPath& path);
   // Records the chain's squares after the path but the last two in `rest_` when it finds one,
   // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
   // remembered yes below leaves them unknown).
