@@ -137,7 +137,10 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   // chains leave squares off the chain that it seldom takes in, and the walks made on the empty
   // board vouch for most of their paths anyway.
   const bool witnessed = chainLength_ >= WitnessedChain;
-  if (witnessed && witness_.BendTo(path)) return true;
+  if (witnessed && witness_.BendTo(path)) {
+    memo_.Store(visited, end, true);
+    return true;
+  }
   if (!witnessed) {
     if (GreedyWalkLasts(visited, end, remaining, takeNothing)) {
       memo_.Store(visited, end, true);
