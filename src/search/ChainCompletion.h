@@ -1,9 +1,10 @@
 // Whether a path can grow into a chain of the search's length, and the first
 // chain it grows into. For long chains this is a Hamiltonian-path question, so
-// every answer is remembered and hopeless regions are cut early: a free region too
-// small to hold the rest; or, with at most one square to spare, more squares that
-// could only end the chain or be left out than that allows, or a square that
-// splits the region into parts one pass cannot all go through.
+// every answer is remembered, the last chain found vouches for the paths asked
+// after it, and hopeless regions are cut early: a free region too small to hold
+// the rest; or, with at most one square to spare, more squares that could only end
+// the chain or be left out than that allows, or a square that splits the region
+// into parts one pass cannot all go through.
 #pragma once
 
 #include <array>
