@@ -135,8 +135,9 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   if (const auto known = memo_.Find(visited, end)) return *known;
   // The last chain found, bent to begin with the path, vouches for it in a few steps. Shorter
   // chains leave squares off the chain that it seldom takes in, and the walks made on the empty
-  // board vouch for most of their paths anyway.
-  const bool witnessed = chainLength_ >= WitnessedChain;
+  // board vouch for most of their paths anyway; boards of few letters ask state by state, text
+  // by text, not in walk order, and there it seldom bends.
+  const bool witnessed = chainLength_ >= WitnessedChain && shortestToProve_ == ShortestToProve;
   if (witnessed && witness_.BendTo(path)) {
     memo_.Store(visited, end, true);
     return true;
