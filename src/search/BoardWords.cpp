@@ -13,8 +13,7 @@ BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
     : letters_(letters),
       dictionary_(dictionary),
       completion_(completion),
-      shortestCandidate_(std::min(completion.ChainLength(), 3)),
-      provesBelowFirst_(completion.ChainLength() >= ProofsCostMoreFrom) {}
+      shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
 
 void BoardWords::CollectFrom(int square) {
   if (completion_.ChainLength() > game::SquareCount) return;
@@ -22,69 +21,47 @@ void BoardWords::CollectFrom(int square) {
   if (words.Empty()) return;
   BoardPath path;
   path.Push(square);
-  if (provesBelowFirst_)
-    Walk<true>(path, words);
-  else
-    Walk<false>(path, words);
+  Walk(path, words);
 }
 
 // `words` are the entries beginning with the letters of `path`, whose text is made only for a
-// word found. Returns whether the path is known to grow into a chain: it, or a path below it,
-// was proved to.
+// word found.
 // Only a path that spells a word not found yet is proved to grow into a chain: on long chains
 // nearly every path does, and most paths spell no word. A path that cannot grow takes every
-// path going on from it along. On long chains the paths below a word's are walked before it is
-// proved, as a longer word proved to grow proves it too; a path that cannot grow gives no word
-// below it either, so its proof fails as before, only later.
-template <bool ProvesBelowFirst>
-bool BoardWords::Walk(BoardPath& path, WordList::Range words) {
+// path going on from it along.
+void BoardWords::Walk(BoardPath& path, WordList::Range words) {
   const bool newWord = path.length >= shortestCandidate_ &&
                        dictionary_.StartsExactly(words, path.length) &&
                        !found_.Contains(words.first);
-  if (!ProvesBelowFirst && newWord) {
-    if (!completion_.CanComplete(path)) return false;
+  if (newWord) {
+    if (!completion_.CanComplete(path)) return;
     found_.Add(words.first, WordOn(path));
   }
-  // A path of the chain's length is a chain.
-  if (path.length == completion_.ChainLength()) {
-    if (ProvesBelowFirst && newWord) found_.Add(words.first, WordOn(path));
-    return true;
+  if (path.length == completion_.ChainLength()) return;
+  // The word just found needs no second look.
+  if (NothingLeftToFind(newWord ? WordList::Range{words.first + 1, words.last} : words)) return;
+  const std::size_t depth = path.length;
+  // Past the tree, and on its last level, whose nodes have no letters after them.
+  if ((words.node == WordList::NoNode || depth >= dict::PrefixTree::Depth) &&
+      words.last - words.first <= FewWords::Most) {
+    const FewWords few(dictionary_, words, depth);
+    WalkOn(path, [&](char letter) { return few.Narrow(letter); });
+  } else {
+    WalkOn(path, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
   }
-  const std::size_t place = found_.Count();
-  bool grows = false;
-  // A new word counts as found below its path: it either is or gives none below.
-  if (!NothingLeftToFind(newWord ? WordList::Range{words.first + 1, words.last} : words)) {
-    const std::size_t depth = path.length;
-    // Past the tree, and on its last level, whose nodes have no letters after them.
-    if ((words.node == WordList::NoNode || depth >= dict::PrefixTree::Depth) &&
-        words.last - words.first <= FewWords::Most) {
-      const FewWords few(dictionary_, words, depth);
-      grows = WalkOn<ProvesBelowFirst>(path, [&](char letter) { return few.Narrow(letter); });
-    } else {
-      grows = WalkOn<ProvesBelowFirst>(
-          path, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
-    }
-  }
-  if (!ProvesBelowFirst || !newWord) return grows || newWord;
-  if (!grows && !completion_.CanComplete(path)) return false;
-  found_.Insert(place, words.first, WordOn(path));
-  return true;
 }
 
-// On to each square around the path's end whose letter some entry has next; whether any of them
-// is known to grow into a chain.
-template <bool ProvesBelowFirst, class Narrow>
-bool BoardWords::WalkOn(BoardPath& path, const Narrow& narrow) {
-  bool grows = false;
+// On to each square around the path's end whose letter some entry has next.
+template <class Narrow>
+void BoardWords::WalkOn(BoardPath& path, const Narrow& narrow) {
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
     const WordList::Range longer = narrow(letters_[square]);
     if (longer.Empty()) continue;
     path.Push(square);
-    grows |= Walk<ProvesBelowFirst>(path, longer);
+    Walk(path, longer);
     path.Pop();
   }
-  return grows;
 }
 
 ListedWord BoardWords::WordOn(const BoardPath& path) const {

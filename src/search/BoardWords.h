@@ -29,10 +29,9 @@ class BoardWords {
   std::vector<ListedWord> TakeInListingOrder();
 
  private:
-  template <bool ProvesBelowFirst>
-  bool Walk(BoardPath& path, dict::WordList::Range words);
-  template <bool ProvesBelowFirst, class Narrow>
-  bool WalkOn(BoardPath& path, const Narrow& narrow);
+  void Walk(BoardPath& path, dict::WordList::Range words);
+  template <class Narrow>
+  void WalkOn(BoardPath& path, const Narrow& narrow);
   bool NothingLeftToFind(dict::WordList::Range words) const;
   // The word the path spells, as listed.
   ListedWord WordOn(const BoardPath& path) const;
@@ -42,11 +41,6 @@ class BoardWords {
   ChainCompletion& completion_;
   // Chains shorter than three squares give only their full texts as candidates.
   const int shortestCandidate_;
-  // From this length on the proofs left out save more than the walk below paths that cannot grow
-  // costs, in mispredicted branches above all (at 22 and 23 squares 1 % fewer instructions came
-  // with 8 % more of those).
-  static constexpr int ProofsCostMoreFrom = 24;
-  const bool provesBelowFirst_;
   // Each word with the first path that spells it and grows into a chain.
   FoundWords found_;
 };

@@ -32,19 +32,9 @@ bool FoundWords::Contains(std::size_t entry) const {
 }
 
 void FoundWords::Add(std::size_t entry, ListedWord word) {
-  Index(entry);
-  words_.push_back(std::move(word));
-}
-
-void FoundWords::Insert(std::size_t place, std::size_t entry, ListedWord word) {
-  Index(entry);
-  words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(place), std::move(word));
-}
-
-// Before the word itself goes in, so that the index has room for one more.
-void FoundWords::Index(std::size_t entry) {
   if (2 * (words_.size() + 1) > slots_.size()) Grow();
   slots_[SlotOf(entry)] = entry + 1;
+  words_.push_back(std::move(word));
 }
 
 void FoundWords::Grow() {

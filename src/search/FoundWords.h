@@ -19,15 +19,11 @@ class FoundWords {
   bool Contains(std::size_t entry) const;
   // The entry must not be there yet.
   void Add(std::size_t entry, ListedWord word);
-  // Adds the word at `place` in the order, before the words found since Count() was `place`.
-  void Insert(std::size_t place, std::size_t entry, ListedWord word);
-  std::size_t Count() const { return words_.size(); }
   // Hands the words over in the order found, leaving none.
   std::vector<ListedWord> Take();
 
  private:
   std::size_t SlotOf(std::size_t entry) const;
-  void Index(std::size_t entry);
   void Grow();
 
   std::vector<ListedWord> words_;

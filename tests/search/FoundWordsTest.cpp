@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <random>
 #include <set>
-#include <string>
 #include <vector>
 
 using namespace wirdel::search;
@@ -46,22 +45,6 @@ TEST(FoundWords, FindsEveryEntryAddedAndNoOtherInTheOrderAdded) {
     EXPECT_EQ(taken[index].path.End(), static_cast<int>(index % 25));
   EXPECT_FALSE(found.Contains(order.back()));
   EXPECT_TRUE(found.Take().empty());
-}
-
-// A word proved after the longer words its path begins goes in before them, as if found first.
-TEST(FoundWords, InsertsAWordBeforeTheWordsFoundSinceItsPlace) {
-  FoundWords found;
-  found.Add(10, {"KOT", BoardPath{}});
-  const std::size_t place = found.Count();
-  found.Add(12, {"KOTEK", BoardPath{}});
-  found.Add(13, {"KOTKA", BoardPath{}});
-  ASSERT_FALSE(found.Contains(11));
-  found.Insert(place, 11, {"KOTE", BoardPath{}});
-  EXPECT_TRUE(found.Contains(11));
-  found.Insert(found.Count(), 14, {"KOTY", BoardPath{}});
-  std::vector<std::string> texts;
-  for (const ListedWord& word : found.Take()) texts.push_back(word.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"KOT", "KOTE", "KOTEK", "KOTKA", "KOTY"}));
 }
 
 }  // namespace
