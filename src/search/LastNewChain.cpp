@@ -37,9 +37,14 @@ std::optional<BoardPath> LastNewChain::Find() {
 // `ceiling` the greatest that may begin a new chain.
 void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath& ceiling) {
   if (length == chainLength_) {
-    if (!best_ || StartsBelow(*best_, first, chainLength_)) best_ = first;
+    if (!best_ || StartsBelow(*best_, first, chainLength_)) {
+      best_ = first;
+      for (int shorter = 0; shorter < length; ++shorter)
+        foundsPrefixFirsts_[shorter] = *firstsOnWay_[shorter];
+    }
     return;
   }
+  firstsOnWay_[length] = &first;
   Continuations next;
   for (int tiles : tilesLeft_) next.possibleCount += tiles > 0;
   // The walk meets the paths spelling the text greatest first, so each letter is

@@ -34,6 +34,10 @@ class LastNewChain {
 
   // None when the host asked to stop.
   std::optional<BoardPath> Find();
+  // After Find, the first completable path spelling the found chain's first `length` letters,
+  // 0 <= length < chain length: the walk met each on its way to the chain, and the last
+  // candidate is found from them.
+  const BoardPath& FirstSpellingOfFound(int length) const { return foundsPrefixFirsts_[length]; }
 
  private:
   struct Continuations;
@@ -63,6 +67,9 @@ class LastNewChain {
   std::array<int, 256> tilesLeft_{};
   std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;
+  // The first paths of the texts the walk is in, shortest first, and those of the best chain.
+  std::array<const BoardPath*, game::SquareCount> firstsOnWay_{};
+  std::array<BoardPath, game::SquareCount> foundsPrefixFirsts_{};
 };
 
 }  // namespace wirdel::search
