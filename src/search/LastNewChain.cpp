@@ -1,5 +1,6 @@
 #include "LastNewChain.h"
 
+#include <bitset>
 #include <string_view>
 
 #include "EarlierRival.h"
@@ -11,7 +12,7 @@ namespace wirdel::search {
 
 // The letters tried so far as the next letter of a text, and how many there can be.
 struct LastNewChain::Continuations {
-  std::array<bool, 256> tried{};
+  std::bitset<256> tried;
   int triedCount = 0;
   int possibleCount = 0;
 };
@@ -24,7 +25,7 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
       pump_(host),
       chainLength_(completion.ChainLength()),
       provesRivals_(chainLength_ > ShortChain || !HasFewLetters(letters)) {
-  for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
+  for (char letter : letters) ReturnTile(static_cast<unsigned char>(letter));
 }
 
 std::optional<BoardPath> LastNewChain::Find() {
@@ -46,7 +47,7 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   }
   firstsOnWay_[length] = &first;
   Continuations next;
-  for (int tiles : tilesLeft_) next.possibleCount += tiles > 0;
+  next.possibleCount = lettersLeft_;
   // The walk meets the paths spelling the text greatest first, so each letter is
   // first met as a continuation at the ceiling of the longer text.
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
@@ -73,11 +74,11 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
       next.tried[letter] = true;
       ++next.triedCount;
       text_[length] = letters_[square];
-      --tilesLeft_[letter];
+      TakeTile(letter);
       const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
                                                        first, letters_, completion_);
       VisitText(length + 1, longerFirst, path);
-      ++tilesLeft_[letter];
+      ReturnTile(letter);
     }
     path.Pop();
     if (next.triedCount == next.possibleCount) return true;
@@ -126,6 +127,14 @@ bool LastNewChain::Promising(const BoardPath& path) {
   if (!provesRivals_ || !HasEarlierRival(path, letters_, sameLetter_)) return true;
   ++rivalsFound_;
   return false;
+}
+
+void LastNewChain::TakeTile(unsigned char letter) {
+  if (--tilesLeft_[letter] == 0) --lettersLeft_;
+}
+
+void LastNewChain::ReturnTile(unsigned char letter) {
+  if (++tilesLeft_[letter] == 1) ++lettersLeft_;
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {

@@ -49,6 +49,9 @@ class LastNewChain {
                 PathStateTable& walked, Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
+  // A letter's tiles as a text takes and gives back one of them.
+  void TakeTile(unsigned char letter);
+  void ReturnTile(unsigned char letter);
 
   const SquareLetters& letters_;
   const SameLetterSquares sameLetter_;
@@ -65,6 +68,8 @@ class LastNewChain {
   // Rivals proved so far: a state is marked walked only when none was met below it.
   int rivalsFound_ = 0;
   std::array<int, 256> tilesLeft_{};
+  // How many letters have tiles left: each text's possible next letters.
+  int lettersLeft_ = 0;
   std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;
   // The first paths of the texts the walk is in, shortest first, and those of the best chain.
