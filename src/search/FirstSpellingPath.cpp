@@ -24,9 +24,10 @@ class UpwardWalk {
     if (at == static_cast<int>(text_.size())) return true;
     onFloor = onFloor && at < floor_.length;
     SquareSet next = at == 0 ? AllSquares : Neighbours(path_.End()) & ~path_.visited;
+    if (onFloor) next &= ~(SquareBit(floor_.squares[at]) - 1);
     for (; next != 0; next &= next - 1) {
       const int square = LowestSquare(next);
-      if (letters_[square] != text_[at] || (onFloor && square < floor_.squares[at])) continue;
+      if (letters_[square] != text_[at]) continue;
       // The floor's own squares are known to lead to chains. A state met before off
       // the floor leaves the same squares for the same letters: it failed then.
       const bool stillOnFloor = onFloor && square == floor_.squares[at];
