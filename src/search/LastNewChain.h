@@ -45,8 +45,12 @@ class LastNewChain {
   void VisitText(int length, const BoardPath& first, const BoardPath& ceiling);
   bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried);
   template <class Visit>
-  bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                PathStateTable& walked, Visit& visit);
+  bool WalkDown(int length, const BoardPath& ceiling, PathStateTable& walked, Visit& visit);
+  template <class Visit>
+  bool WalkBelow(int length, BoardPath& path, SquareSet squares, PathStateTable& walked,
+                 Visit& visit);
+  bool Reached(BoardPath& path, int square);
+  static SquareSet NextSquares(const BoardPath& path);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
   // A letter's tiles as a text takes and gives back one of them.
