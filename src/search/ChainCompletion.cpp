@@ -26,17 +26,19 @@ SquareSet EdgeFirst(SquareSet squares) {
 // The moves from `end` worth trying: a square with no way on can only be the last.
 SquareSet UsefulMoves(int end, SquareSet free, const NeighbourCounts& onward, int remaining) {
   const SquareSet moves = Neighbours(end) & free;
-  return remaining > 1 ? moves & ~onward.WithNone(moves) : moves;
+  return remaining > 1 ? moves & ~onward.MovesWithNone(moves) : moves;
 }
 
 // Fewest onward moves first: squares about to be cut off are taken while they still can be, so
 // the first try usually succeeds.
 int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
-  return LowestSquare(EdgeFirst(onward.Fewest(moves)));
+  return LowestSquare(EdgeFirst(onward.FewestMoves(moves)));
 }
 
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
+// Each square it takes but the last two, which are certain, goes to `take`.
+template <class Take>
+bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
   SquareSet free = AllSquares & ~visited;
   NeighbourCounts onward(free);
   for (; remaining > 0; --remaining) {
@@ -45,6 +47,7 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining) {
     // A useful move with two squares to go has a free square beyond it: the rest is certain.
     if (remaining <= 2) return true;
     end = MostUrgentMove(moves, onward);
+    take(end);
     free &= ~SquareBit(end);
     onward.Remove(end);
   }
@@ -103,10 +106,9 @@ bool Hopeless(SquareSet visited, int end, int remaining, int shortestToProve) {
 }  // namespace
 
 bool ChainCompletion::CanComplete(const BoardPath& path) {
-  return Completable(path.visited, path.End(), chainLength_ - path.length);
-}
-
-bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
+  const SquareSet visited = path.visited;
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
   if (remaining <= 0) return remaining == 0;
   // One or two squares to go, the answer is at hand: a free square next to the end, and for
   // two, one that has a free square next to it in turn. Words a square or two short of short
@@ -120,31 +122,77 @@ bool ChainCompletion::Completable(SquareSet visited, int end, int remaining) {
   // hardly ever does: there the test only costs.
   if (chainLength_ < game::SquareCount && FollowsEmptyBoardWalk(visited, end, remaining))
     return true;
-  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining)) return true;
+  return Proves(path);
+}
+
+bool ChainCompletion::Proves(const BoardPath& path) {
+  const SquareSet visited = path.visited;
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
+  const auto takeNothing = [](int) {};
+  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, takeNothing))
+    return true;
   if (const auto known = memo_.Find(visited, end)) return *known;
-  if (GreedyWalkLasts(visited, end, remaining)) {
+  // The last chain found, bent to begin with the path, vouches for it in a few steps. Shorter
+  // chains leave squares off the chain that it seldom takes in, and the walks made on the empty
+  // board vouch for most of their paths anyway; boards of few letters ask state by state, text
+  // by text, not in walk order, and there it seldom bends.
+  const bool witnessed = chainLength_ >= WitnessedChain && shortestToProve_ == ShortestToProve;
+  if (witnessed && witness_.BendTo(path)) {
     memo_.Store(visited, end, true);
     return true;
   }
-  return Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  if (!witnessed) {
+    if (GreedyWalkLasts(visited, end, remaining, takeNothing)) {
+      memo_.Store(visited, end, true);
+      return true;
+    }
+  } else if (KeptGreedyChain(path)) {
+    memo_.Store(visited, end, true);
+    return true;
+  }
+  const bool completable = Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  if (witnessed && completable && restWhole_)
+    witness_.Hold(path, rest_.data() + path.length, restLeft_);
+  return completable;
+}
+
+// The greedy walk, its chain kept as the witness when it finds one.
+bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
+  std::int8_t* rest = rest_.data() + path.length;
+  SquareSet left = AllSquares & ~path.visited;
+  const auto take = [&](int square) {
+    *rest++ = static_cast<std::int8_t>(square);
+    left &= ~SquareBit(square);
+  };
+  if (!GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take)) return false;
+  witness_.Hold(path, rest_.data() + path.length, left);
+  return true;
 }
 
 // `onward` counts the neighbours each square has among the free squares.
 bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
                              const NeighbourCounts& onward) {
-  if (remaining == 0) return true;
   // With one or two squares to go, any useful move finishes the chain: no table needed.
-  if (remaining <= 2) return UsefulMoves(end, AllSquares & ~visited, onward, remaining) != 0;
-  if (const auto known = memo_.Find(visited, end)) return *known;
+  const SquareSet free = AllSquares & ~visited;
+  if (remaining <= 2) {
+    restWhole_ = true;
+    restLeft_ = free;
+    return UsefulMoves(end, free, onward, remaining) != 0;
+  }
+  if (const auto known = memo_.Find(visited, end)) {
+    restWhole_ = false;
+    return *known;
+  }
   bool completable = false;
   if (!Hopeless(visited, end, remaining, shortestToProve_)) {
-    for (SquareSet moves = UsefulMoves(end, AllSquares & ~visited, onward, remaining);
-         moves != 0 && !completable;) {
+    for (SquareSet moves = UsefulMoves(end, free, onward, remaining); moves != 0 && !completable;) {
       const int move = MostUrgentMove(moves, onward);
       moves &= ~SquareBit(move);
       NeighbourCounts further = onward;
       further.Remove(move);
       completable = Search(visited | SquareBit(move), move, remaining - 1, further);
+      rest_[chainLength_ - remaining] = static_cast<std::int8_t>(move);
     }
   }
   memo_.Store(visited, end, completable);
@@ -187,7 +235,7 @@ bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPa
     if (remaining <= 2) return CanComplete(step);
     return (chainLength_ < game::SquareCount &&
             FollowsEmptyBoardWalk(step.visited, step.End(), remaining)) ||
-           GreedyWalkLasts(step.visited, step.End(), remaining);
+           GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
   };
   if (anyLowerSquare(walkProves)) return false;
   return !anyLowerSquare([&](const BoardPath& step) { return CanComplete(step); });

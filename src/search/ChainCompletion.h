@@ -1,12 +1,17 @@
 // Whether a path can grow into a chain of the search's length, and the first
 // chain it grows into. For long chains this is a Hamiltonian-path question, so
-// every answer is remembered and hopeless regions are cut early: a free region too
-// small to hold the rest; or, with at most one square to spare, more squares that
-// could only end the chain or be left out than that allows, or a square that
-// splits the region into parts one pass cannot all go through.
+// every answer is remembered, the last chain found vouches for the paths asked
+// after it, and hopeless regions are cut early: a free region too small to hold
+// the rest; or, with at most one square to spare, more squares that could only end
+// the chain or be left out than that allows, or a square that splits the region
+// into parts one pass cannot all go through.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "BoardPath.h"
+#include "ChainWitness.h"
 #include "NeighbourCounts.h"
 #include "PathStateTable.h"
 
@@ -16,7 +21,7 @@ class ChainCompletion {
  public:
   // Any length beyond 25 squares leaves every path without a chain.
   explicit ChainCompletion(int chainLength)
-      : chainLength_(chainLength), memo_(StatesAskedAbout(chainLength)) {}
+      : chainLength_(chainLength), memo_(StatesAskedAbout(chainLength)), witness_(chainLength) {}
 
   int ChainLength() const { return chainLength_; }
   bool CanComplete(const BoardPath& path);
@@ -24,6 +29,9 @@ class ChainCompletion {
   // Boards of few letters ask the proofs of long chains about millions of states that cannot
   // grow, where ruling them out square counts first pays down to a few squares to go.
   void ProveHopelessEarly() { shortestToProve_ = ShortestToProveOnFewLetters; }
+
+  // Starts fetching what CanComplete(path) will look up first, for a call soon after.
+  void Prefetch(const BoardPath& path) const { memo_.Prefetch(path.visited, path.End()); }
 
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);
@@ -48,17 +56,31 @@ class ChainCompletion {
   // letters, grow past the caches.
   static constexpr int ShortChain = 12;
 
+  // Chains this long keep the last chain found to vouch for the next path.
+  static constexpr int WitnessedChain = 22;
+
   // Below this many squares still to go, trying the moves costs less than the proofs of
   // hopelessness, but for the states of boards of few letters.
   static constexpr int ShortestToProve = 14;
   static constexpr int ShortestToProveOnFewLetters = 6;
 
-  bool Completable(SquareSet visited, int end, int remaining);
+  // The proofs past the cheap ones, apart, so that the many answers at hand take no more than
+  // they need: inlined, they cost every question the registers they save.
+  [[gnu::noinline]] bool Proves(const BoardPath& path);
+  bool KeptGreedyChain(const BoardPath& path);
+  // Records the chain's squares after the path but the last two in `rest_` when it finds one,
+  // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
+  // remembered yes below leaves them unknown).
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
   int shortestToProve_ = ShortestToProve;
   PathStateTable memo_;
+  ChainWitness witness_;
+  // The squares of the chain a proof found, by their place on it, but the last two.
+  std::array<std::int8_t, game::SquareCount> rest_{};
+  SquareSet restLeft_ = 0;
+  bool restWhole_ = false;
 };
 
 }  // namespace wirdel::search

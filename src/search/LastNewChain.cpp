@@ -5,8 +5,10 @@
 
 #include "EarlierRival.h"
 #include "FirstSpellingPath.h"
+#include "LetterPlaces.h"
 #include "LetterVariety.h"
 #include "PathStateTable.h"
+#include "SpellingStates.h"
 
 namespace wirdel::search {
 
@@ -29,19 +31,29 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
 }
 
 std::optional<BoardPath> LastNewChain::Find() {
-  VisitText(0, BoardPath{}, BoardPath{});
+  if (provesRivals_) {
+    VisitText(0, BoardPath{}, BoardPath{}, nullptr);
+  } else {
+    const SpellingStates::Walk walk{sameLetter_, completion_, pump_, bestKey_};
+    SpellingStates emptyText(walk);
+    Beginnings beginnings{&emptyText, 0};
+    VisitText(0, BoardPath{}, BoardPath{}, &beginnings);
+  }
   if (pump_.Stopped()) return std::nullopt;
   return best_;
 }
 
 // text_[0..length) is spelt by a completable path; `first` is the first such path,
-// `ceiling` the greatest that may begin a new chain.
-void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath& ceiling) {
+// `ceiling` the greatest that may begin a new chain. Without rival proofs the ceiling is the
+// greatest completable path, and `beginnings` holds the states the text's paths go on from.
+void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath& ceiling,
+                             Beginnings* beginnings) {
   if (length == chainLength_) {
     if (!best_ || StartsBelow(*best_, first, chainLength_)) {
       best_ = first;
       for (int shorter = 0; shorter < length; ++shorter)
         foundsPrefixFirsts_[shorter] = *firstsOnWay_[shorter];
+      if (!provesRivals_) bestKey_ = PathKey(first);
     }
     return;
   }
@@ -50,13 +62,61 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   next.possibleCount = lettersLeft_;
   // The walk meets the paths spelling the text greatest first, so each letter is
   // first met as a continuation at the ceiling of the longer text.
-  auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next); };
+  if (beginnings != nullptr) {
+    WalkOnStates(length, first, ceiling, *beginnings, next);
+    return;
+  }
+  auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next, nullptr, 0); };
   PathStateTable walked;
   WalkDown(length, ceiling, walked, visit);
 }
 
-// Returns true when nothing further down the walk can matter.
-bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Continuations& next) {
+// Walks the text's paths from the states of its beginning, each state's from the ceiling's
+// down, for the letters that may follow the text.
+void LastNewChain::WalkOnStates(int length, const BoardPath& first, const BoardPath& ceiling,
+                                const Beginnings& beginnings, Continuations& next) {
+  RuleOutUnspellable(length, next);
+  if (next.possibleCount == 0) return;
+  SpellingStates& states = *beginnings.states;
+  SquareSet wanted = UntriedSquares(next);
+  for (std::size_t index = beginnings.from; const BoardPath* state = states.At(index); ++index) {
+    BoardPath path = *state;
+    auto visit = [&](BoardPath& path) {
+      const int triedBefore = next.triedCount;
+      const bool done = TryContinuations(first, path, next, &states, index);
+      if (next.triedCount != triedBefore) wanted = UntriedSquares(next);
+      return done;
+    };
+    if (WalkOn(length, ceiling, path, index == beginnings.from, wanted, visit)) return;
+  }
+}
+
+SquareSet LastNewChain::UntriedSquares(const Continuations& next) const {
+  SquareSet untried = 0;
+  for (int square = 0; square < game::SquareCount; ++square)
+    if (!next.tried[static_cast<unsigned char>(letters_[square])]) untried |= SquareBit(square);
+  return untried;
+}
+
+// Counts out the letters that cannot follow text_[0..length) on any path (LetterPlaces.h): the
+// walk would look for them down to the best chain.
+void LastNewChain::RuleOutUnspellable(int length, Continuations& next) {
+  for (int square = 0; square < game::SquareCount; ++square) {
+    const SquareSet sameLetter = sameLetter_[square];
+    const auto letter = static_cast<unsigned char>(letters_[square]);
+    if (square != LowestSquare(sameLetter) || tilesLeft_[letter] == 0) continue;
+    text_[length] = letters_[square];
+    if (LetterPlacesFit(std::string_view(text_.data(), length + 1), letters_[square], sameLetter))
+      continue;
+    next.tried[letter] = true;
+    --next.possibleCount;
+  }
+}
+
+// Returns true when nothing further down the walk can matter. `path` is state number `index`
+// of `states`, when the walk has them.
+bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Continuations& next,
+                                    SpellingStates* states, std::size_t index) {
   const int length = path.length;
   SquareSet squares = length == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
   for (; squares != 0; squares &= ~SquareBit(HighestSquare(squares))) {
@@ -76,7 +136,17 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
       TakeTile(letter);
       const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
                                                        first, letters_, completion_);
-      VisitText(length + 1, longerFirst, path);
+      if (states == nullptr || length + 1 == chainLength_) {
+        VisitText(length + 1, longerFirst, path, nullptr);
+      } else if (length + 1 > chainLength_ - WalkedLetters) {
+        // The longer text's paths go on from the same states as this text's.
+        Beginnings beginnings{states, index};
+        VisitText(length + 1, longerFirst, path, &beginnings);
+      } else {
+        SpellingStates longer(*states, index, path);
+        Beginnings beginnings{&longer, 0};
+        VisitText(length + 1, longerFirst, path, &beginnings);
+      }
       ReturnTile(letter);
     }
     path.Pop();
@@ -140,6 +210,39 @@ bool LastNewChain::Reached(BoardPath& path, int square) {
   if (BelowBest(path) || pump_.StopAsked()) {
     path.Pop();
     return true;
+  }
+  return false;
+}
+
+// Calls visit with the paths spelling text_[0..length) that go on from `path`, not above the
+// ceiling while on it and not below the best chain, greatest first, until it returns true. It
+// skips the paths that cannot reach a free square of `wanted` next: the squares of the letters
+// the text goes on with must lie around one another in turn (a test that overlooks squares used
+// twice), and all of them be free.
+template <class Visit>
+bool LastNewChain::WalkOn(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
+                          const SquareSet& wanted, Visit& visit) {
+  const int at = path.length;
+  const SquareSet free = AllSquares & ~path.visited;
+  SquareSet reach = wanted & free;
+  for (int later = length - 1; later >= at; --later)
+    reach = sameLetter_[ceiling.squares[later]] & free & WithSquaresAround(reach);
+  reach &= at == 0 ? AllSquares : Neighbours(path.End());
+  if (at == length) return reach != 0 && visit(path);
+  while (reach != 0) {
+    const int square = HighestSquare(reach);
+    reach &= ~SquareBit(square);
+    if (onCeiling && square > ceiling.squares[at]) continue;
+    path.Push(square);
+    pump_.CountPath();
+    if (BelowBest(path) || pump_.StopAsked()) {
+      path.Pop();
+      return true;
+    }
+    const bool done =
+        WalkOn(length, ceiling, path, onCeiling && square == ceiling.squares[at], wanted, visit);
+    path.Pop();
+    if (done) return true;
   }
   return false;
 }

@@ -10,6 +10,11 @@
 // continuations. A text's continuations are found by walking its paths down from
 // the ceiling, past paths in a state (squares taken, last square) walked already.
 //
+// On boards of few letters and chains of at most ShortChain squares, the walks go on instead from
+// the states of each text's beginning, which every text that begins with it shares
+// (SpellingStates.h), and look for no letter that cannot take its places in the text
+// (LetterPlaces.h).
+//
 // Boards of two letters take the longest: nearly every text keeps a ceiling above
 // the best chain, so the walk meets most texts there are. So it lets the host
 // handle its events now and then, and gives up when the host asks it to stop.
@@ -24,6 +29,7 @@
 #include "LongWorkHost.h"
 #include "PathPump.h"
 #include "PathStateTable.h"
+#include "SpellingStates.h"
 
 namespace wirdel::search {
 
@@ -41,9 +47,17 @@ class LastNewChain {
 
  private:
   struct Continuations;
+  // Where a text's paths begin, on a board of few letters: a state of the text's beginning,
+  // number `from` of `states`, and those after it.
+  struct Beginnings {
+    SpellingStates* states;
+    std::size_t from;
+  };
 
-  void VisitText(int length, const BoardPath& first, const BoardPath& ceiling);
-  bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried);
+  void VisitText(int length, const BoardPath& first, const BoardPath& ceiling,
+                 Beginnings* beginnings);
+  bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried,
+                        SpellingStates* states, std::size_t index);
   template <class Visit>
   bool WalkDown(int length, const BoardPath& ceiling, PathStateTable& walked, Visit& visit);
   template <class Visit>
@@ -51,6 +65,13 @@ class LastNewChain {
                  Visit& visit);
   bool Reached(BoardPath& path, int square);
   static SquareSet NextSquares(const BoardPath& path);
+  void WalkOnStates(int length, const BoardPath& first, const BoardPath& ceiling,
+                    const Beginnings& beginnings, Continuations& next);
+  void RuleOutUnspellable(int length, Continuations& next);
+  SquareSet UntriedSquares(const Continuations& next) const;
+  template <class Visit>
+  bool WalkOn(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
+              const SquareSet& wanted, Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
   // A letter's tiles as a text takes and gives back one of them.
@@ -71,11 +92,20 @@ class LastNewChain {
   const bool provesRivals_;
   // Rivals proved so far: a state is marked walked only when none was met below it.
   int rivalsFound_ = 0;
+  // On such boards a text's paths go on from the states of the text's beginning, shared by
+  // the texts that begin with it (SpellingStates.h), but for the last few letters of a chain:
+  // states of their own would each cost a table entry and a proof, and a walk on from the
+  // beginning's states that looks ahead to the letters it wants skips most of them.
+  static constexpr int WalkedLetters = 4;
+  static_assert(ShortChain <= SpellingStates::LongestKeyed);
+
   std::array<int, 256> tilesLeft_{};
   // How many letters have tiles left: each text's possible next letters.
   int lettersLeft_ = 0;
   std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;
+  // The best chain's PathKey, on boards of few letters.
+  std::uint64_t bestKey_ = 0;
   // The first paths of the texts the walk is in, shortest first, and those of the best chain.
   std::array<const BoardPath*, game::SquareCount> firstsOnWay_{};
   std::array<BoardPath, game::SquareCount> foundsPrefixFirsts_{};

@@ -24,15 +24,24 @@ class NeighbourCounts {
     return among & ~(planes_[0] | planes_[1] | planes_[2] | planes_[3]);
   }
   // The squares of `among` with the fewest neighbours in the set.
-  SquareSet Fewest(SquareSet among) const {
-    for (int plane = 3; plane >= 0; --plane) {
+  SquareSet Fewest(SquareSet among) const { return FewestFrom(3, among); }
+  // The same for the moves from a square outside the set, the end of a path: each has at most
+  // seven neighbours in it, so the plane of eights is never read. The walks read these at every
+  // step.
+  SquareSet MovesWithNone(SquareSet moves) const {
+    return moves & ~(planes_[0] | planes_[1] | planes_[2]);
+  }
+  SquareSet FewestMoves(SquareSet moves) const { return FewestFrom(2, moves); }
+
+ private:
+  SquareSet FewestFrom(int plane, SquareSet among) const {
+    for (; plane >= 0; --plane) {
       const SquareSet lower = among & ~planes_[plane];
       if (lower != 0) among = lower;
     }
     return among;
   }
 
- private:
   // planes_[k] holds bit k of each square's count (at most 8).
   SquareSet planes_[4];
 };

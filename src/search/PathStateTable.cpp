@@ -32,6 +32,10 @@ std::optional<bool> PathStateTable::Find(SquareSet visited, int end) const {
   }
 }
 
+void PathStateTable::Prefetch(SquareSet visited, int end) const {
+  __builtin_prefetch(&slots_[SlotOf(StateKey(visited, end))]);
+}
+
 bool PathStateTable::Insert(SquareSet visited, int end) {
   if (Find(visited, end)) return false;
   Store(visited, end, true);

@@ -22,6 +22,9 @@ class PathStateTable {
   void Store(SquareSet visited, int end, bool answer);
   // Stores the state with a yes; false when it was there already.
   bool Insert(SquareSet visited, int end);
+  // Starts bringing the state's slot in from memory, for a Find soon after: the largest
+  // tables far outgrow the caches.
+  void Prefetch(SquareSet visited, int end) const;
 
  private:
   std::size_t SlotOf(std::uint32_t key) const;

@@ -42,4 +42,20 @@ TEST(NeighbourCounts, AgreeWithCountingEachSquaresNeighbours) {
   }
 }
 
+// The reads for the moves from a square outside the set, which skip the plane of eights, agree
+// with the general ones on every such square's moves, on sets as full as the board.
+TEST(NeighbourCounts, MovesFromOutsideReadAsTheGeneralCounts) {
+  std::mt19937 random(7);
+  for (int n = 0; n < 500; ++n) {
+    const SquareSet squares = (random() | random() | random()) & AllSquares;
+    const NeighbourCounts counts(squares);
+    for (int outside = 0; outside < SquareCount; ++outside) {
+      if (squares & SquareBit(outside)) continue;
+      const SquareSet moves = Neighbours(outside) & squares & (random() | random());
+      ASSERT_EQ(counts.FewestMoves(moves), counts.Fewest(moves)) << squares << " " << outside;
+      ASSERT_EQ(counts.MovesWithNone(moves), counts.WithNone(moves)) << squares << " " << outside;
+    }
+  }
+}
+
 }  // namespace
