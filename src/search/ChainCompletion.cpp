@@ -211,20 +211,34 @@ void ChainCompletion::CompleteFirst(BoardPath& path) {
   }
 }
 
+// Any lower square that leaves a chain answers no, whichever it is, so every lower square is
+// first tried by the walks that prove most chains at once, and only then by the full proof: a
+// square the full proof would have to search is often followed by one a walk proves.
 bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPath& longer) {
-  BoardPath step = path;
-  for (int at = path.length; at < longer.length; ++at) {
-    const int taken = longer.squares[at];
-    for (SquareSet lower = Neighbours(step.End()) & ~step.visited & (SquareBit(taken) - 1);
-         lower != 0; lower &= lower - 1) {
-      step.Push(LowestSquare(lower));
-      const bool completable = CanComplete(step);
-      step.Pop();
-      if (completable) return false;
+  auto anyLowerSquare = [&](auto&& leavesChain) {
+    BoardPath step = path;
+    for (int at = path.length; at < longer.length; ++at) {
+      const int taken = longer.squares[at];
+      for (SquareSet lower = Neighbours(step.End()) & ~step.visited & (SquareBit(taken) - 1);
+           lower != 0; lower &= lower - 1) {
+        step.Push(LowestSquare(lower));
+        const bool completable = leavesChain(step);
+        step.Pop();
+        if (completable) return true;
+      }
+      step.Push(taken);
     }
-    step.Push(taken);
-  }
-  return true;
+    return false;
+  };
+  auto walkProves = [&](const BoardPath& step) {
+    const int remaining = chainLength_ - step.length;
+    if (remaining <= 2) return CanComplete(step);
+    return (chainLength_ < game::SquareCount &&
+            FollowsEmptyBoardWalk(step.visited, step.End(), remaining)) ||
+           GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
+  };
+  if (anyLowerSquare(walkProves)) return false;
+  return !anyLowerSquare([&](const BoardPath& step) { return CanComplete(step); });
 }
 
 }  // namespace wirdel::search

@@ -13,6 +13,13 @@ class UpwardWalk {
       : text_(text), floor_(floor), letters_(letters), completion_(completion) {}
 
   std::optional<BoardPath> Run() {
+    // The paths going on from the whole floor come first: the floor is usually the first path
+    // of the text but its last letter, which one square more nearly always finishes.
+    if (FloorSpellsText()) {
+      path_ = floor_;
+      if (Extend(false)) return path_;
+      path_ = BoardPath{};
+    }
     if (Extend(true)) return path_;
     return std::nullopt;
   }
@@ -24,9 +31,10 @@ class UpwardWalk {
     if (at == static_cast<int>(text_.size())) return true;
     onFloor = onFloor && at < floor_.length;
     SquareSet next = at == 0 ? AllSquares : Neighbours(path_.End()) & ~path_.visited;
+    if (onFloor) next &= ~(SquareBit(floor_.squares[at]) - 1);
     for (; next != 0; next &= next - 1) {
       const int square = LowestSquare(next);
-      if (letters_[square] != text_[at] || (onFloor && square < floor_.squares[at])) continue;
+      if (letters_[square] != text_[at]) continue;
       // The floor's own squares are known to lead to chains. A state met before off
       // the floor leaves the same squares for the same letters: it failed then.
       const bool stillOnFloor = onFloor && square == floor_.squares[at];
@@ -38,6 +46,13 @@ class UpwardWalk {
       path_.Pop();
     }
     return false;
+  }
+
+  bool FloorSpellsText() const {
+    if (floor_.length == 0 || floor_.length > static_cast<int>(text_.size())) return false;
+    for (int at = 0; at < floor_.length; ++at)
+      if (letters_[floor_.squares[at]] != text_[at]) return false;
+    return true;
   }
 
   std::string_view text_;

@@ -16,31 +16,16 @@ namespace {
 // text's states (LastNewLongChain.h); elsewhere by walking down each text's paths.
 constexpr int LongChain = 22;
 
-std::optional<BoardPath> FindLastNewChain(const SquareLetters& letters, ChainCompletion& completion,
-                                          dict::LongWorkHost& host) {
-  if (completion.ChainLength() >= LongChain && HasFewLetters(letters)) {
-    completion.ProveHopelessEarly();
-    return LastNewLongChain(letters, completion, host).Find();
-  }
-  return LastNewChain(letters, completion, host).Find();
-}
-
-}  // namespace
-
-LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
-                                dict::LongWorkHost& host) {
+// From the last chain with a text of its own to its text, or its prefix down to the shortest
+// that no earlier chain begins with, that is, whose first chain is this one. firstSpelling(n)
+// gives the first completable path spelling the text's first n letters.
+template <class FirstSpelling>
+LastCandidate CandidateOf(const BoardPath& chain, const SquareLetters& letters,
+                          ChainCompletion& completion, const FirstSpelling& firstSpelling) {
   const int chainLength = completion.ChainLength();
-  if (chainLength > game::SquareCount) return {};
-  // The last candidates come from the last chain with a text of its own: its text,
-  // then its prefixes down to the shortest that no earlier chain begins with,
-  // that is, whose first chain is this one.
-  const std::optional<BoardPath> last = FindLastNewChain(letters, completion, host);
-  if (!last) return {std::nullopt, true};
-  const BoardPath& chain = *last;
   const std::string text = TextOf(chain, chainLength, letters);
   auto firstMetHere = [&](int length) {
-    BoardPath first = *FirstSpellingPath(std::string_view(text).substr(0, length), BoardPath{},
-                                         letters, completion);
+    BoardPath first = firstSpelling(text, length);
     completion.CompleteFirst(first);
     return SameSquares(first, chain);
   };
@@ -62,6 +47,30 @@ LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& c
     }
   }
   return {text.substr(0, shortest)};
+}
+
+}  // namespace
+
+LastCandidate FindLastCandidate(const SquareLetters& letters, ChainCompletion& completion,
+                                dict::LongWorkHost& host) {
+  if (completion.ChainLength() > game::SquareCount) return {};
+  if (completion.ChainLength() >= LongChain && HasFewLetters(letters)) {
+    completion.ProveHopelessEarly();
+    const std::optional<BoardPath> last = LastNewLongChain(letters, completion, host).Find();
+    if (!last) return {std::nullopt, true};
+    return CandidateOf(*last, letters, completion, [&](const std::string& text, int length) {
+      return *FirstSpellingPath(std::string_view(text).substr(0, length), BoardPath{}, letters,
+                                completion);
+    });
+  }
+  // This walk met the first path of every prefix of the chain it finds, which spares
+  // walking them again.
+  LastNewChain walk(letters, completion, host);
+  const std::optional<BoardPath> last = walk.Find();
+  if (!last) return {std::nullopt, true};
+  return CandidateOf(*last, letters, completion, [&](const std::string&, int length) {
+    return walk.FirstSpellingOfFound(length);
+  });
 }
 
 }  // namespace wirdel::search

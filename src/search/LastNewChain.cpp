@@ -1,5 +1,6 @@
 #include "LastNewChain.h"
 
+#include <bitset>
 #include <string_view>
 
 #include "EarlierRival.h"
@@ -13,7 +14,7 @@ namespace wirdel::search {
 
 // The letters tried so far as the next letter of a text, and how many there can be.
 struct LastNewChain::Continuations {
-  std::array<bool, 256> tried{};
+  std::bitset<256> tried;
   int triedCount = 0;
   int possibleCount = 0;
 };
@@ -26,7 +27,7 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
       pump_(host),
       chainLength_(completion.ChainLength()),
       provesRivals_(chainLength_ > ShortChain || !HasFewLetters(letters)) {
-  for (char letter : letters) ++tilesLeft_[static_cast<unsigned char>(letter)];
+  for (char letter : letters) ReturnTile(static_cast<unsigned char>(letter));
 }
 
 std::optional<BoardPath> LastNewChain::Find() {
@@ -50,12 +51,15 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
   if (length == chainLength_) {
     if (!best_ || StartsBelow(*best_, first, chainLength_)) {
       best_ = first;
+      for (int shorter = 0; shorter < length; ++shorter)
+        foundsPrefixFirsts_[shorter] = *firstsOnWay_[shorter];
       if (!provesRivals_) bestKey_ = PathKey(first);
     }
     return;
   }
+  firstsOnWay_[length] = &first;
   Continuations next;
-  for (int tiles : tilesLeft_) next.possibleCount += tiles > 0;
+  next.possibleCount = lettersLeft_;
   // The walk meets the paths spelling the text greatest first, so each letter is
   // first met as a continuation at the ceiling of the longer text.
   if (beginnings != nullptr) {
@@ -63,9 +67,8 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
     return;
   }
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next, nullptr, 0); };
-  BoardPath path;
   PathStateTable walked;
-  WalkDown(length, ceiling, path, true, walked, visit);
+  WalkDown(length, ceiling, walked, visit);
 }
 
 // Walks the text's paths from the states of its beginning, each state's from the ceiling's
@@ -130,7 +133,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
       next.tried[letter] = true;
       ++next.triedCount;
       text_[length] = letters_[square];
-      --tilesLeft_[letter];
+      TakeTile(letter);
       const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
                                                        first, letters_, completion_);
       if (states == nullptr || length + 1 == chainLength_) {
@@ -144,7 +147,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
         Beginnings beginnings{&longer, 0};
         VisitText(length + 1, longerFirst, path, &beginnings);
       }
-      ++tilesLeft_[letter];
+      ReturnTile(letter);
     }
     path.Pop();
     if (next.triedCount == next.possibleCount) return true;
@@ -154,36 +157,59 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
 
 // Calls visit with the promising paths spelling text_[0..length) that do not go
 // above the ceiling and not below the best chain, greatest first and one for each
-// state, until it returns true.
+// state, until it returns true. The ceiling comes first; then, from its last square
+// back to its first, the paths leaving it there for a lower square.
 template <class Visit>
-bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                            PathStateTable& walked, Visit& visit) {
+bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, PathStateTable& walked,
+                            Visit& visit) {
+  // The ceiling's own squares were found promising when the ceiling was.
+  BoardPath path;
+  for (int at = 0; at < length; ++at)
+    if (Reached(path, ceiling.squares[at])) return true;
+  if (visit(path)) return true;
+  for (int at = length - 1; at >= 0; --at) {
+    path.Pop();
+    const SquareSet lower = SquareBit(ceiling.squares[at]) - 1;
+    if (WalkBelow(length, path, NextSquares(path) & lower, walked, visit)) return true;
+  }
+  return false;
+}
+
+// The part of WalkDown off the ceiling: on from `path` to `squares`, greatest first.
+template <class Visit>
+bool LastNewChain::WalkBelow(int length, BoardPath& path, SquareSet squares, PathStateTable& walked,
+                             Visit& visit) {
   const int at = path.length;
-  if (at == length) return visit(path);
-  SquareSet squares = at == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
   for (; squares != 0; squares &= ~SquareBit(HighestSquare(squares))) {
     const int square = HighestSquare(squares);
-    if (letters_[square] != text_[at] || (onCeiling && square > ceiling.squares[at])) continue;
-    path.Push(square);
-    pump_.CountPath();
-    if (BelowBest(path) || pump_.StopAsked()) {
-      path.Pop();
-      return true;
-    }
-    // The ceiling's own squares were found promising when the ceiling was. Off the
-    // ceiling, a state walked already with no rival in the way leads to the same
-    // letters again: promising is then a question of the state alone.
-    const bool stillOnCeiling = onCeiling && square == ceiling.squares[at];
-    if (!stillOnCeiling && walked.Find(path.visited, square)) {
+    if (letters_[square] != text_[at]) continue;
+    if (Reached(path, square)) return true;
+    // A state walked already with no rival in the way leads to the same letters
+    // again: promising is then a question of the state alone.
+    if (walked.Find(path.visited, square)) {
       path.Pop();
       continue;
     }
     const int rivalsBefore = rivalsFound_;
-    const bool done = (stillOnCeiling || Promising(path)) &&
-                      WalkDown(length, ceiling, path, stillOnCeiling, walked, visit);
-    if (!stillOnCeiling && rivalsFound_ == rivalsBefore) walked.Store(path.visited, square, true);
+    const bool done =
+        Promising(path) &&
+        (path.length == length ? visit(path)
+                               : WalkBelow(length, path, NextSquares(path), walked, visit));
+    if (rivalsFound_ == rivalsBefore) walked.Store(path.visited, square, true);
     path.Pop();
     if (done) return true;
+  }
+  return false;
+}
+
+// Goes on to `square`; true, with the square left off again, when the path falls
+// below the best chain or the host asks to stop.
+bool LastNewChain::Reached(BoardPath& path, int square) {
+  path.Push(square);
+  pump_.CountPath();
+  if (BelowBest(path) || pump_.StopAsked()) {
+    path.Pop();
+    return true;
   }
   return false;
 }
@@ -221,11 +247,23 @@ bool LastNewChain::WalkOn(int length, const BoardPath& ceiling, BoardPath& path,
   return false;
 }
 
+SquareSet LastNewChain::NextSquares(const BoardPath& path) {
+  return path.length == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
+}
+
 bool LastNewChain::Promising(const BoardPath& path) {
   if (!completion_.CanComplete(path)) return false;
   if (!provesRivals_ || !HasEarlierRival(path, letters_, sameLetter_)) return true;
   ++rivalsFound_;
   return false;
+}
+
+void LastNewChain::TakeTile(unsigned char letter) {
+  if (--tilesLeft_[letter] == 0) --lettersLeft_;
+}
+
+void LastNewChain::ReturnTile(unsigned char letter) {
+  if (++tilesLeft_[letter] == 1) ++lettersLeft_;
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {

@@ -40,6 +40,10 @@ class LastNewChain {
 
   // None when the host asked to stop.
   std::optional<BoardPath> Find();
+  // After Find, the first completable path spelling the found chain's first `length` letters,
+  // 0 <= length < chain length: the walk met each on its way to the chain, and the last
+  // candidate is found from them.
+  const BoardPath& FirstSpellingOfFound(int length) const { return foundsPrefixFirsts_[length]; }
 
  private:
   struct Continuations;
@@ -55,8 +59,12 @@ class LastNewChain {
   bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried,
                         SpellingStates* states, std::size_t index);
   template <class Visit>
-  bool WalkDown(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
-                PathStateTable& walked, Visit& visit);
+  bool WalkDown(int length, const BoardPath& ceiling, PathStateTable& walked, Visit& visit);
+  template <class Visit>
+  bool WalkBelow(int length, BoardPath& path, SquareSet squares, PathStateTable& walked,
+                 Visit& visit);
+  bool Reached(BoardPath& path, int square);
+  static SquareSet NextSquares(const BoardPath& path);
   void WalkOnStates(int length, const BoardPath& first, const BoardPath& ceiling,
                     const Beginnings& beginnings, Continuations& next);
   void RuleOutUnspellable(int length, Continuations& next);
@@ -66,6 +74,9 @@ class LastNewChain {
               const SquareSet& wanted, Visit& visit);
   bool Promising(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
+  // A letter's tiles as a text takes and gives back one of them.
+  void TakeTile(unsigned char letter);
+  void ReturnTile(unsigned char letter);
 
   const SquareLetters& letters_;
   const SameLetterSquares sameLetter_;
@@ -89,10 +100,15 @@ class LastNewChain {
   static_assert(ShortChain <= SpellingStates::LongestKeyed);
 
   std::array<int, 256> tilesLeft_{};
+  // How many letters have tiles left: each text's possible next letters.
+  int lettersLeft_ = 0;
   std::array<char, game::SquareCount> text_{};
   std::optional<BoardPath> best_;
   // The best chain's PathKey, on boards of few letters.
   std::uint64_t bestKey_ = 0;
+  // The first paths of the texts the walk is in, shortest first, and those of the best chain.
+  std::array<const BoardPath*, game::SquareCount> firstsOnWay_{};
+  std::array<BoardPath, game::SquareCount> foundsPrefixFirsts_{};
 };
 
 }  // namespace wirdel::search
