@@ -132,27 +132,43 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const auto takeNothing = [](int) {};
   if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, takeNothing))
     return true;
-  if (const auto known = memo_.Find(visited, end)) return *known;
-  // The last chain found, bent to begin with the path, vouches for it in a few steps. Shorter
-  // chains leave squares off the chain that it seldom takes in, and the walks made on the empty
-  // board vouch for most of their paths anyway; boards of few letters ask state by state, text
-  // by text, not in walk order, and there it seldom bends.
-  const bool witnessed = chainLength_ >= WitnessedChain && shortestToProve_ == ShortestToProve;
-  if (witnessed && witness_.BendTo(path)) {
+  if (const auto known = KnownOrWitnessed(path)) return *known;
+  if (Witnessed() ? KeptGreedyChain(path) : GreedyWalkLasts(visited, end, remaining, takeNothing)) {
     memo_.Store(visited, end, true);
     return true;
   }
-  if (!witnessed) {
-    if (GreedyWalkLasts(visited, end, remaining, takeNothing)) {
-      memo_.Store(visited, end, true);
-      return true;
-    }
-  } else if (KeptGreedyChain(path)) {
-    memo_.Store(visited, end, true);
+  return SearchKeepingChain(path);
+}
+
+bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
+  if (const auto known = KnownOrWitnessed(path)) return *known;
+  return SearchKeepingChain(path);
+}
+
+// Shorter chains leave squares off the chain that it seldom takes in, and the walks made on the
+// empty board vouch for most of their paths anyway; boards of few letters ask state by state,
+// text by text, not in walk order, and there it seldom bends.
+bool ChainCompletion::Witnessed() const {
+  return chainLength_ >= WitnessedChain && shortestToProve_ == ShortestToProve;
+}
+
+// The table's answer, or the last chain found, bent to begin with the path, vouching for it in
+// a few steps.
+std::optional<bool> ChainCompletion::KnownOrWitnessed(const BoardPath& path) {
+  if (const auto known = memo_.Find(path.visited, path.End())) return known;
+  if (Witnessed() && witness_.BendTo(path)) {
+    memo_.Store(path.visited, path.End(), true);
     return true;
   }
-  const bool completable = Search(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
-  if (witnessed && completable && restWhole_)
+  return std::nullopt;
+}
+
+// The full search, its chain kept as the witness when it finds one whole.
+bool ChainCompletion::SearchKeepingChain(const BoardPath& path) {
+  const SquareSet visited = path.visited;
+  const bool completable = Search(visited, path.End(), chainLength_ - path.length,
+                                  NeighbourCounts(AllSquares & ~visited));
+  if (Witnessed() && completable && restWhole_)
     witness_.Hold(path, rest_.data() + path.length, restLeft_);
   return completable;
 }
@@ -238,7 +254,10 @@ bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPa
            GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
   };
   if (anyLowerSquare(walkProves)) return false;
-  return !anyLowerSquare([&](const BoardPath& step) { return CanComplete(step); });
+  // The walks have failed every square: what is left of CanComplete is the proof past them.
+  return !anyLowerSquare([&](const BoardPath& step) {
+    return chainLength_ - step.length > 2 && ProvesPastWalks(step);
+  });
 }
 
 }  // namespace wirdel::search

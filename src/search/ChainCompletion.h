@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "BoardPath.h"
 #include "ChainWitness.h"
@@ -67,6 +68,11 @@ class ChainCompletion {
   // The proofs past the cheap ones, apart, so that the many answers at hand take no more than
   // they need: inlined, they cost every question the registers they save.
   [[gnu::noinline]] bool Proves(const BoardPath& path);
+  // Proves, for a path that neither the empty-board walks nor the greedy walk complete.
+  bool ProvesPastWalks(const BoardPath& path);
+  bool Witnessed() const;
+  std::optional<bool> KnownOrWitnessed(const BoardPath& path);
+  bool SearchKeepingChain(const BoardPath& path);
   bool KeptGreedyChain(const BoardPath& path);
   // Records the chain's squares after the path but the last two in `rest_` when it finds one,
   // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
