@@ -1,7 +1,6 @@
 #include "LastNewLongChain.h"
 
 #include <algorithm>
-#include <array>
 
 #include "PathStateTable.h"
 
@@ -22,24 +21,18 @@ SquareSet NextToAll(SquareSet candidates, SquareSet squares) {
 // square it left free. Whatever follows the path through the taken square can then follow
 // the rival through the square left free. For each square that could be taken, the squares
 // it could be taken for are found all at once: those of its letter next to all of them.
-// The rivals' slots are all fetched before the first is looked at: the tables outgrow the
-// caches, and the misses then overlap.
 bool HasSwapRival(SquareSet visited, int end, const PathStateTable& states,
                   const SameLetterSquares& sameLetter) {
   const SquareSet free = AllSquares & ~visited;
   const SquareSet own = visited & ~SquareBit(end);
-  std::array<SquareSet, game::SquareCount * game::SquareCount> rivals;
-  std::size_t count = 0;
   for (SquareSet takeable = free; takeable != 0; takeable &= takeable - 1) {
     const int taken = LowestSquare(takeable);
     const SquareSet around = Neighbours(taken) & (free | SquareBit(end));
     for (SquareSet left = NextToAll(own & sameLetter[taken], around); left != 0; left &= left - 1) {
-      rivals[count] = (visited & ~SquareBit(LowestSquare(left))) | SquareBit(taken);
-      states.Prefetch(rivals[count++], end);
+      if (states.Find((visited & ~SquareBit(LowestSquare(left))) | SquareBit(taken), end))
+        return true;
     }
   }
-  for (std::size_t at = 0; at < count; ++at)
-    if (states.Find(rivals[at], end)) return true;
   return false;
 }
 
