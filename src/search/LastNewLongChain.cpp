@@ -55,9 +55,7 @@ bool HasTwinEndRival(SquareSet visited, int end, const PathStateTable& states,
 // can then spell at most the one rest of that letter, as the first state does.
 bool LastNewLongChain::OneLetterLeft(SquareSet visited) const {
   const SquareSet free = AllSquares & ~visited;
-  for (SquareSet others = free; others != 0; others &= others - 1)
-    if (letters_[LowestSquare(others)] != letters_[LowestSquare(free)]) return false;
-  return true;
+  return free == 0 || (free & ~sameLetter_[LowestSquare(free)]) == 0;
 }
 
 // A text one letter longer, with its states, and those met so far.
