@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EmptyBoardWalks.h"
+#include "RandomPaths.h"
 
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 
 using namespace wirdel::game;
 using namespace wirdel::search;
+using wirdel::support::RandomPath;
 
 namespace {
 
@@ -51,19 +53,6 @@ class PlainCompletion {
   int chainLength_;
   std::map<std::pair<SquareSet, int>, bool> answers_;
 };
-
-// A random walk that stops where it cannot go on, so that it often leaves pockets behind it.
-BoardPath RandomPath(int length, std::mt19937& random) {
-  BoardPath path;
-  path.Push(static_cast<int>(random() % SquareCount));
-  while (path.length < length) {
-    SquareSet next = Neighbours(path.End()) & ~path.visited;
-    if (next == 0) break;
-    for (unsigned skip = random() % SquaresIn(next); skip > 0; --skip) next &= next - 1;
-    path.Push(LowestSquare(next));
-  }
-  return path;
-}
 
 // The long chains, where whole regions must be gone through and the pruning proves paths
 // hopeless, against trying every move; both the yes/no answer and the first chain. Also with the

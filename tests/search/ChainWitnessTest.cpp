@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "RandomPaths.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
 
 using namespace wirdel::game;
 using namespace wirdel::search;
+using wirdel::support::RandomPath;
 
 namespace {
 
@@ -76,20 +79,6 @@ TEST(ChainWitness, BendsOnlyToPathsThatGrowIntoChains) {
   }
 }
 
-// A walk at random, as the searches ask about paths, each one short.
-BoardPath RandomPath(std::mt19937& random, int longest) {
-  BoardPath path;
-  path.Push(static_cast<int>(random() % SquareCount));
-  const int length = 1 + static_cast<int>(random() % longest);
-  while (path.length < length) {
-    SquareSet next = Neighbours(path.End()) & ~path.visited;
-    if (next == 0) break;
-    for (unsigned skip = random() % SquaresIn(next); skip > 0; --skip) next &= next - 1;
-    path.Push(LowestSquare(next));
-  }
-  return path;
-}
-
 // Bent again and again to paths at random, the witness stays a chain of its length, and every
 // path it vouches for is the chain's beginning.
 TEST(ChainWitness, StaysAChainThroughEveryBend) {
@@ -98,7 +87,7 @@ TEST(ChainWitness, StaysAChainThroughEveryBend) {
     ChainWitness witness = SnakeWitness(chainLength);
     int bent = 0;
     for (int n = 0; n < 3000; ++n) {
-      const BoardPath path = RandomPath(random, chainLength - 3);
+      const BoardPath path = RandomPath(1 + static_cast<int>(random() % (chainLength - 3)), random);
       const bool bends = witness.BendTo(path);
       bent += bends;
       ASSERT_TRUE(IsChain(witness.Squares(), chainLength)) << chainLength << " " << n;
