@@ -43,9 +43,10 @@ inline bool SameSquares(const BoardPath& a, const BoardPath& b) {
          std::equal(a.squares.begin(), a.squares.begin() + a.length, b.squares.begin());
 }
 
+// Made at its full length at once: the search makes one for every word it finds.
 inline std::string TextOf(const BoardPath& path, int count, const SquareLetters& letters) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += letters[path.squares[i]];
+  std::string text(std::size_t(count), '\0');
+  for (int i = 0; i < count; ++i) text[std::size_t(i)] = letters[path.squares[i]];
   return text;
 }
 

@@ -2,18 +2,29 @@
 
 #include <algorithm>
 
-#include "FewWords.h"
+#include "CodePage1250.h"
 
 namespace wirdel::search {
 
 using dict::WordList;
+
+namespace {
+
+unsigned char UpperLetter(char letter) {
+  return dict::UpperCase1250(static_cast<unsigned char>(letter));
+}
+
+}  // namespace
 
 BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
                        ChainCompletion& completion)
     : letters_(letters),
       dictionary_(dictionary),
       completion_(completion),
-      shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
+      shortestCandidate_(std::min(completion.ChainLength(), 3)) {
+  for (int square = 0; square < game::SquareCount; ++square)
+    squaresOfLetter_[UpperLetter(letters[square])] |= SquareBit(square);
+}
 
 void BoardWords::CollectFrom(int square) {
   if (completion_.ChainLength() > game::SquareCount) return;
@@ -24,42 +35,79 @@ void BoardWords::CollectFrom(int square) {
   Walk(path, words);
 }
 
-// `words` are the entries beginning with the letters of `path`, whose text is made only for a
-// word found.
 // Only a path that spells a word not found yet is proved to grow into a chain: on long chains
 // nearly every path does, and most paths spell no word. A path that cannot grow takes every
 // path going on from it along.
-void BoardWords::Walk(BoardPath& path, WordList::Range words) {
-  const bool newWord = path.length >= shortestCandidate_ &&
-                       dictionary_.StartsExactly(words, path.length) &&
-                       !found_.Contains(words.first);
-  if (newWord) {
-    if (!completion_.CanComplete(path)) return;
-    found_.Add(words.first, WordOn(path));
-  }
-  if (path.length == completion_.ChainLength()) return;
+inline std::size_t BoardWords::Meet(const BoardPath& path, std::size_t first, bool spellsFirst) {
+  const bool newWord = path.length >= shortestCandidate_ && spellsFirst && !found_.Contains(first);
+  if (newWord && !AddIfItGrows(path, first)) return GoNoFurther;
+  if (path.length == completion_.ChainLength()) return GoNoFurther;
   // The word just found needs no second look.
-  if (NothingLeftToFind(newWord ? WordList::Range{words.first + 1, words.last} : words)) return;
-  const std::size_t depth = path.length;
+  return newWord ? first + 1 : first;
+}
+
+bool BoardWords::AddIfItGrows(const BoardPath& path, std::size_t first) {
+  if (!completion_.CanComplete(path)) return false;
+  found_.Add(first, WordOn(path));
+  return true;
+}
+
+// `words` are the entries beginning with the letters of `path`, whose text is made only for a
+// word found.
+void BoardWords::Walk(BoardPath& path, WordList::Range words) {
+  const std::size_t left = Meet(path, words.first, dictionary_.StartsExactly(words, path.length));
+  if (left == GoNoFurther || NothingLeftToFind(left, words.last, [&](std::size_t entry) {
+        return dictionary_[entry].size();
+      }))
+    return;
   // Past the tree, and on its last level, whose nodes have no letters after them.
-  if ((words.node == WordList::NoNode || depth >= dict::PrefixTree::Depth) &&
+  if ((words.node == WordList::NoNode || path.length >= int(dict::PrefixTree::Depth)) &&
       words.last - words.first <= FewWords::Most) {
-    const FewWords few(dictionary_, words, depth);
-    WalkOn(path, [&](char letter) { return few.Narrow(letter); });
+    const FewWords few(dictionary_, words);
+    WalkOnFew(path, few, few.All());
   } else {
-    WalkOn(path, [&](char letter) { return dictionary_.Narrow(words, depth, letter); });
+    WalkOn(path, words);
   }
 }
 
 // On to each square around the path's end whose letter some entry has next.
-template <class Narrow>
-void BoardWords::WalkOn(BoardPath& path, const Narrow& narrow) {
+inline void BoardWords::WalkOn(BoardPath& path, WordList::Range words) {
+  const std::size_t depth = path.length;
   for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
     const int square = LowestSquare(next);
-    const WordList::Range longer = narrow(letters_[square]);
+    const WordList::Range longer = dictionary_.Narrow(words, depth, letters_[square]);
     if (longer.Empty()) continue;
     path.Push(square);
     Walk(path, longer);
+    path.Pop();
+  }
+}
+
+void BoardWords::WalkFew(BoardPath& path, const FewWords& few, FewWords::Part part) {
+  const std::size_t left =
+      Meet(path, few.Entry(part.first), few.Length(part.first) == std::size_t(path.length));
+  if (left == GoNoFurther || NothingLeftToFind(left, few.Entry(part.last), [&](std::size_t entry) {
+        return few.Length(entry - few.Entry(0));
+      }))
+    return;
+  WalkOnFew(path, few, part);
+}
+
+// The letters the entries have next are few, and the squares around the path's end that hold
+// one of them fewer still: only those are visited, each to the entries of its letter.
+inline void BoardWords::WalkOnFew(BoardPath& path, const FewWords& few, FewWords::Part part) {
+  FewWords::NextLetters next;
+  const std::size_t count = few.LettersAt(part, path.length, next);
+  SquareSet wanted = 0;
+  for (std::size_t at = 0; at < count; ++at) wanted |= squaresOfLetter_[next[at].letter];
+  for (SquareSet squares = wanted & Neighbours(path.End()) & ~path.visited; squares != 0;
+       squares &= squares - 1) {
+    const int square = LowestSquare(squares);
+    const unsigned char letter = UpperLetter(letters_[square]);
+    std::size_t at = 0;
+    while (next[at].letter != letter) ++at;
+    path.Push(square);
+    WalkFew(path, few, next[at].part);
     path.Pop();
   }
 }
@@ -71,12 +119,13 @@ ListedWord BoardWords::WordOn(const BoardPath& path) const {
 // On boards of few letters many paths spell the same words; once a few remaining
 // words are all found, the paths that spell them again are not followed. A word the list holds
 // twice is found by its first entry only: the second keeps the walk going, which is safe.
-bool BoardWords::NothingLeftToFind(WordList::Range words) const {
-  constexpr std::size_t FewWords = 16;
-  if (words.last - words.first > FewWords) return false;
-  for (std::size_t entry = words.first; entry < words.last; ++entry) {
-    const std::string_view word = dictionary_[entry];
-    const int length = int(word.size());
+template <class LengthOf>
+bool BoardWords::NothingLeftToFind(std::size_t first, std::size_t last,
+                                   const LengthOf& lengthOf) const {
+  constexpr std::size_t FewLeft = 16;
+  if (last - first > FewLeft) return false;
+  for (std::size_t entry = first; entry < last; ++entry) {
+    const int length = int(lengthOf(entry));
     if (length >= shortestCandidate_ && length <= completion_.ChainLength() &&
         !found_.Contains(entry))
       return false;

@@ -5,6 +5,9 @@
 // into, after the longer words of the same chain.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "BoardPath.h"
 #include "BoardSearchResult.h"
 #include "ChainCompletion.h"
+#include "FewWords.h"
 #include "FoundWords.h"
 #include "WordList.h"
 
@@ -29,10 +33,24 @@ class BoardWords {
   std::vector<ListedWord> TakeInListingOrder();
 
  private:
+  // The walks below are inline in one another where marked so: each step of the walk is a few
+  // dozen instructions, and a call more or less per step shows.
   void Walk(BoardPath& path, dict::WordList::Range words);
-  template <class Narrow>
-  void WalkOn(BoardPath& path, const Narrow& narrow);
-  bool NothingLeftToFind(dict::WordList::Range words) const;
+  [[gnu::always_inline]] void WalkOn(BoardPath& path, dict::WordList::Range words);
+  // The same past the tree, in a run of few entries read once.
+  void WalkFew(BoardPath& path, const FewWords& few, FewWords::Part part);
+  [[gnu::always_inline]] void WalkOnFew(BoardPath& path, const FewWords& few, FewWords::Part part);
+  // What every walk does at a path whose entries begin at `first`, the path's own text when
+  // `spellsFirst`: a word not found yet is added if the path grows into a chain. Returns the first
+  // entry that may be left to find below, or GoNoFurther.
+  static constexpr std::size_t GoNoFurther = SIZE_MAX;
+  [[gnu::always_inline]] std::size_t Meet(const BoardPath& path, std::size_t first,
+                                          bool spellsFirst);
+  // Adds the word `path` spells, at entry `first`, when the path grows into a chain; false when
+  // it cannot.
+  [[gnu::noinline]] bool AddIfItGrows(const BoardPath& path, std::size_t first);
+  template <class LengthOf>
+  bool NothingLeftToFind(std::size_t first, std::size_t last, const LengthOf& lengthOf) const;
   // The word the path spells, as listed.
   ListedWord WordOn(const BoardPath& path) const;
 
@@ -43,6 +61,9 @@ class BoardWords {
   const int shortestCandidate_;
   // Each word with the first path that spells it and grows into a chain.
   FoundWords found_;
+  // The squares of each upper-case letter, for the walk past the tree to go on only to those that
+  // some entry has next.
+  std::array<SquareSet, 256> squaresOfLetter_{};
 };
 
 }  // namespace wirdel::search
