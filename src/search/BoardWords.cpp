@@ -13,7 +13,8 @@ BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
     : letters_(letters),
       dictionary_(dictionary),
       completion_(completion),
-      shortestCandidate_(std::min(completion.ChainLength(), 3)) {}
+      shortestCandidate_(std::min(completion.ChainLength(), 3)),
+      chains_(completion.KeepsChains()) {}
 
 void BoardWords::CollectFrom(int square) {
   if (completion_.ChainLength() > game::SquareCount) return;
@@ -36,6 +37,7 @@ void BoardWords::Walk(BoardPath& path, WordList::Range words) {
   if (newWord) {
     if (!completion_.CanComplete(path)) return;
     found_.Add(words.first, WordOn(path));
+    chains_.Keep(completion_.LastChain());
   }
   if (path.length == completion_.ChainLength()) return;
   // The word just found needs no second look.
@@ -91,15 +93,29 @@ bool BoardWords::NothingLeftToFind(WordList::Range words) const {
 // that leaves the chain does so higher up and is listed later.
 std::vector<ListedWord> BoardWords::TakeInListingOrder() {
   std::vector<ListedWord> words = found_.Take();
+  if (chains_.Empty()) {
+    PutInListingOrder(words, [](std::size_t) { return false; });
+  } else {
+    PutInListingOrder(words, [&](std::size_t place) {
+      return chains_.LeavesLower(place - 1, words[place - 1].path, words[place].path);
+    });
+  }
+  return words;
+}
+
+// `leftLower(place)` tells at once, of some words, that the word before has a lower first chain
+// than any through their path.
+template <class LeftLower>
+void BoardWords::PutInListingOrder(std::vector<ListedWord>& words, const LeftLower& leftLower) {
   for (auto first = words.begin(); first != words.end();) {
     auto last = first + 1;
     while (last != words.end() && Begins((last - 1)->path, last->path) &&
+           !leftLower(std::size_t(last - words.begin())) &&
            completion_.FirstChainGoesThrough((last - 1)->path, last->path))
       ++last;
     std::reverse(first, last);
     first = last;
   }
-  return words;
 }
 
 }  // namespace wirdel::search

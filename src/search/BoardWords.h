@@ -13,6 +13,7 @@
 #include "BoardSearchResult.h"
 #include "ChainCompletion.h"
 #include "FoundWords.h"
+#include "KeptChains.h"
 #include "WordList.h"
 
 namespace wirdel::search {
@@ -33,6 +34,8 @@ class BoardWords {
   template <class Narrow>
   void WalkOn(BoardPath& path, const Narrow& narrow);
   bool NothingLeftToFind(dict::WordList::Range words) const;
+  template <class LeftLower>
+  void PutInListingOrder(std::vector<ListedWord>& words, const LeftLower& leftLower);
   // The word the path spells, as listed.
   ListedWord WordOn(const BoardPath& path) const;
 
@@ -43,6 +46,7 @@ class BoardWords {
   const int shortestCandidate_;
   // Each word with the first path that spells it and grows into a chain.
   FoundWords found_;
+  KeptChains chains_;
 };
 
 }  // namespace wirdel::search
