@@ -15,7 +15,7 @@
 
 namespace wirdel::search {
 
-using ChainSquares = std::array<std::int8_t, game::SquareCount>;
+using ChainSquares = PathSquares;
 
 // Whether `chain` begins with the first `shared` squares of `longer` and leaves it, before its
 // end, for a square lower than the one `longer` takes there.
