@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "BoardSquares.h"
@@ -31,11 +33,29 @@ inline bool StartsBelow(const BoardPath& a, const BoardPath& b, int count) {
                                       b.squares.begin(), b.squares.begin() + count);
 }
 
-// Whether `path` begins with the squares of `prefix`.
+using PathSquares = std::array<std::int8_t, game::SquareCount>;
+
+// The first place, of the first `count`, where the squares differ, or `count`: eight compared
+// at once as far as both arrays reach.
+inline int FirstDifference(const PathSquares& a, const PathSquares& b, int count) {
+  constexpr int Word = sizeof(std::uint64_t);
+  int at = 0;
+  for (; at < count && at + Word <= game::SquareCount; at += Word) {
+    std::uint64_t wordA;
+    std::uint64_t wordB;
+    std::memcpy(&wordA, a.data() + at, Word);
+    std::memcpy(&wordB, b.data() + at, Word);
+    if (wordA != wordB) return std::min(at + std::countr_zero(wordA ^ wordB) / 8, count);
+  }
+  for (; at < count; ++at)
+    if (a[std::size_t(at)] != b[std::size_t(at)]) return at;
+  return count;
+}
+
+// Whether `path` begins with the squares of `prefix`. The sets rule most paths out at once.
 inline bool Begins(const BoardPath& prefix, const BoardPath& path) {
-  return prefix.length <= path.length &&
-         std::equal(prefix.squares.begin(), prefix.squares.begin() + prefix.length,
-                    path.squares.begin());
+  return prefix.length <= path.length && (prefix.visited & ~path.visited) == 0 &&
+         FirstDifference(prefix.squares, path.squares, prefix.length) == prefix.length;
 }
 
 inline bool SameSquares(const BoardPath& a, const BoardPath& b) {

@@ -21,7 +21,8 @@ BoardWords::BoardWords(const SquareLetters& letters, const WordList& dictionary,
     : letters_(letters),
       dictionary_(dictionary),
       completion_(completion),
-      shortestCandidate_(std::min(completion.ChainLength(), 3)) {
+      shortestCandidate_(std::min(completion.ChainLength(), 3)),
+      chains_(completion.KeepsChains()) {
   for (int square = 0; square < game::SquareCount; ++square)
     squaresOfLetter_[UpperLetter(letters[square])] |= SquareBit(square);
 }
@@ -49,6 +50,7 @@ inline std::size_t BoardWords::Meet(const BoardPath& path, std::size_t first, bo
 bool BoardWords::AddIfItGrows(const BoardPath& path, std::size_t first) {
   if (!completion_.CanComplete(path)) return false;
   found_.Add(first, WordOn(path));
+  chains_.Keep(completion_.LastChain());
   return true;
 }
 
@@ -140,15 +142,29 @@ bool BoardWords::NothingLeftToFind(std::size_t first, std::size_t last,
 // that leaves the chain does so higher up and is listed later.
 std::vector<ListedWord> BoardWords::TakeInListingOrder() {
   std::vector<ListedWord> words = found_.Take();
+  if (chains_.Empty()) {
+    PutInListingOrder(words, [](std::size_t) { return false; });
+  } else {
+    PutInListingOrder(words, [&](std::size_t place) {
+      return chains_.LeavesLower(place - 1, words[place - 1].path, words[place].path);
+    });
+  }
+  return words;
+}
+
+// `leftLower(place)` tells at once, of some words, that the word before has a lower first chain
+// than any through their path.
+template <class LeftLower>
+void BoardWords::PutInListingOrder(std::vector<ListedWord>& words, const LeftLower& leftLower) {
   for (auto first = words.begin(); first != words.end();) {
     auto last = first + 1;
     while (last != words.end() && Begins((last - 1)->path, last->path) &&
+           !leftLower(std::size_t(last - words.begin())) &&
            completion_.FirstChainGoesThrough((last - 1)->path, last->path))
       ++last;
     std::reverse(first, last);
     first = last;
   }
-  return words;
 }
 
 }  // namespace wirdel::search

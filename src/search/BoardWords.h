@@ -17,6 +17,7 @@
 #include "ChainCompletion.h"
 #include "FewWords.h"
 #include "FoundWords.h"
+#include "KeptChains.h"
 #include "WordList.h"
 
 namespace wirdel::search {
@@ -51,6 +52,8 @@ class BoardWords {
   [[gnu::noinline]] bool AddIfItGrows(const BoardPath& path, std::size_t first);
   template <class LengthOf>
   bool NothingLeftToFind(std::size_t first, std::size_t last, const LengthOf& lengthOf) const;
+  template <class LeftLower>
+  void PutInListingOrder(std::vector<ListedWord>& words, const LeftLower& leftLower);
   // The word the path spells, as listed.
   ListedWord WordOn(const BoardPath& path) const;
 
@@ -64,6 +67,7 @@ class BoardWords {
   // The squares of each upper-case letter, for the walk past the tree to go on only to those that
   // some entry has next.
   std::array<SquareSet, 256> squaresOfLetter_{};
+  KeptChains chains_;
 };
 
 }  // namespace wirdel::search

@@ -149,7 +149,7 @@ bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
 // empty board vouch for most of their paths anyway; boards of few letters ask state by state,
 // text by text, not in walk order, and there it seldom bends.
 bool ChainCompletion::Witnessed() const {
-  return chainLength_ >= WitnessedChain && shortestToProve_ == ShortestToProve;
+  return KeepsChains();
 }
 
 // The table's answer, or the last chain found, bent to begin with the path, vouching for it in
@@ -249,9 +249,11 @@ bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPa
   auto walkProves = [&](const BoardPath& step) {
     const int remaining = chainLength_ - step.length;
     if (remaining <= 2) return CanComplete(step);
-    return (chainLength_ < game::SquareCount &&
-            FollowsEmptyBoardWalk(step.visited, step.End(), remaining)) ||
-           GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
+    if (chainLength_ < game::SquareCount &&
+        FollowsEmptyBoardWalk(step.visited, step.End(), remaining))
+      return true;
+    if (const auto known = memo_.Find(step.visited, step.End())) return *known;
+    return GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
   };
   if (anyLowerSquare(walkProves)) return false;
   // The walks have failed every square: what is left of CanComplete is the proof past them.

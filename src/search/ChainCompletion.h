@@ -34,6 +34,15 @@ class ChainCompletion {
   // Starts fetching what CanComplete(path) will look up first, for a call soon after.
   void Prefetch(const BoardPath& path) const { memo_.Prefetch(path.visited, path.End()); }
 
+  // Whether the proofs keep the last chain found: for chains of 22 squares or more, but on
+  // boards of few letters.
+  bool KeepsChains() const {
+    return chainLength_ >= WitnessedChain && shortestToProve_ == ShortestToProve;
+  }
+  // The last chain a proof found, when it keeps chains: its squares in order (as many as the
+  // chain's length), or none but -1 before the first.
+  const std::int8_t* LastChain() const { return witness_.Squares(); }
+
   // Grows a completable path into the lexicographically first chain it begins.
   void CompleteFirst(BoardPath& path);
   // Whether the first chain `path` grows into begins with `longer`, a completable path that
