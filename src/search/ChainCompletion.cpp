@@ -1,39 +1,13 @@
 #include "ChainCompletion.h"
 
 #include "EmptyBoardWalks.h"
+#include "GreedyMoves.h"
 #include "NeighbourCounts.h"
+#include "DeadEndRotations.h"
 
 namespace wirdel::search {
 
 namespace {
-
-// Corners, then the other squares of the edge: with as few onward moves as the others, they
-// are the ones a walk most easily leaves behind.
-SquareSet EdgeFirst(SquareSet squares) {
-  constexpr SquareSet Corners = SquareBit(0) | SquareBit(game::BoardSize - 1) |
-                                SquareBit(game::SquareCount - game::BoardSize) |
-                                SquareBit(game::SquareCount - 1);
-  constexpr SquareSet Edge =
-      FirstColumn | (FirstColumn << (game::BoardSize - 1)) |
-      ((SquareBit(game::BoardSize) - 1) * (1 + SquareBit(game::SquareCount - game::BoardSize)));
-  // Picked without a jump: which kind of square comes up next is anybody's guess.
-  const SquareSet corners = squares & Corners;
-  const SquareSet edge = squares & Edge;
-  const SquareSet edgeOrAll = edge != 0 ? edge : squares;
-  return corners != 0 ? corners : edgeOrAll;
-}
-
-// The moves from `end` worth trying: a square with no way on can only be the last.
-SquareSet UsefulMoves(int end, SquareSet free, const NeighbourCounts& onward, int remaining) {
-  const SquareSet moves = Neighbours(end) & free;
-  return remaining > 1 ? moves & ~onward.MovesWithNone(moves) : moves;
-}
-
-// Fewest onward moves first: squares about to be cut off are taken while they still can be, so
-// the first try usually succeeds.
-int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
-  return LowestSquare(EdgeFirst(onward.FewestMoves(moves)));
-}
 
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
 // Each square it takes but the last two, which are certain, goes to `take`.
@@ -91,7 +65,8 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
 // two neighbours among the rest can be neither entered nor left on the way), or parts that
 // cannot all be gone through. With more to spare these hardly ever rule a state out; below
 // `shortestToProve` squares to go they are not tried.
-bool Hopeless(SquareSet visited, int end, int remaining, int shortestToProve) {
+[[gnu::always_inline]] inline bool Hopeless(SquareSet visited, int end, int remaining,
+                                            int shortestToProve) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
   const int room = SquaresIn(region);
   if (room < remaining) return true;
@@ -137,6 +112,9 @@ bool ChainCompletion::Proves(const BoardPath& path) {
     memo_.Store(visited, end, true);
     return true;
   }
+  if (chainLength_ == MendedChain && Witnessed()) {
+    if (const auto mended = MendedOrHopeless(path)) return *mended;
+  }
   return SearchKeepingChain(path);
 }
 
@@ -173,16 +151,36 @@ bool ChainCompletion::SearchKeepingChain(const BoardPath& path) {
   return completable;
 }
 
-// The greedy walk, its chain kept as the witness when it finds one.
+// The greedy walk, its chain kept as the witness when it finds one, and how far it got when not.
 bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
-  std::int8_t* rest = rest_.data() + path.length;
+  std::int8_t* const first = rest_.data() + path.length;
+  std::int8_t* rest = first;
   SquareSet left = AllSquares & ~path.visited;
   const auto take = [&](int square) {
     *rest++ = static_cast<std::int8_t>(square);
     left &= ~SquareBit(square);
   };
-  if (!GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take)) return false;
-  witness_.Hold(path, rest_.data() + path.length, left);
+  const bool reached = GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take);
+  walked_ = static_cast<int>(rest - first);
+  if (reached) witness_.Hold(path, first, left);
+  return reached;
+}
+
+// After a greedy walk that got stuck: a chain its dead end mends into, kept as the witness, or
+// no chain when the path is plainly hopeless, which is not worth mending; nothing when neither.
+std::optional<bool> ChainCompletion::MendedOrHopeless(const BoardPath& path) {
+  const SquareSet visited = path.visited;
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
+  std::int8_t* const rest = rest_.data() + path.length;
+  if (Hopeless(visited, end, remaining, shortestToProve_)) {
+    memo_.Store(visited, end, false);
+    return false;
+  }
+  const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_);
+  if (!left) return std::nullopt;
+  memo_.Store(visited, end, true);
+  witness_.Hold(path, rest, *left);
   return true;
 }
 

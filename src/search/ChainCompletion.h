@@ -60,6 +60,11 @@ class ChainCompletion {
   // Chains this long keep the last chain found to vouch for the next path.
   static constexpr int WitnessedChain = 22;
 
+  // Chains of the whole board, which must take every free square, are where a greedy walk's
+  // dead end most often leaves squares behind that a few rotations take in (`MendDeadEnd`);
+  // on shorter chains the rotations cost more than the searches they save.
+  static constexpr int MendedChain = game::SquareCount;
+
   // Below this many squares still to go, trying the moves costs less than the proofs of
   // hopelessness, but for the states of boards of few letters.
   static constexpr int ShortestToProve = 14;
@@ -74,6 +79,7 @@ class ChainCompletion {
   std::optional<bool> KnownOrWitnessed(const BoardPath& path);
   bool SearchKeepingChain(const BoardPath& path);
   bool KeptGreedyChain(const BoardPath& path);
+  std::optional<bool> MendedOrHopeless(const BoardPath& path);
   // Records the chain's squares after the path but the last two in `rest_` when it finds one,
   // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
   // remembered yes below leaves them unknown).
@@ -87,6 +93,8 @@ class ChainCompletion {
   std::array<std::int8_t, game::SquareCount> rest_{};
   SquareSet restLeft_ = 0;
   bool restWhole_ = false;
+  // How many squares of `rest_` the last greedy walk that got stuck took.
+  int walked_ = 0;
 };
 
 }  // namespace wirdel::search
