@@ -10,9 +10,9 @@ namespace wirdel::search {
 
 namespace {
 
-// Nearly every dead end that rotations mend takes six or fewer; past them, the dead end is left
+// Nearly every dead end that rotations mend takes four or fewer; past them, the dead end is left
 // to the full search.
-constexpr int MostRotations = 6;
+constexpr int MostRotations = 4;
 
 class Mending {
  public:
@@ -65,18 +65,21 @@ class Mending {
   }
 
   // Joined to a pivot, the end takes the place of the square after it, which becomes the new
-  // end: the lowest pivot whose new end can go on, or failing that one whose new end is a square
-  // away from going on, or the highest, to look further from.
+  // end: a pivot whose new end can go on before one whose cannot, and of those the earliest on
+  // the walk, which turns the longest piece round and so moves the end the furthest.
   int PivotToTry(SquareSet pivots) const {
-    const SquareSet nearFree = WithSquaresAround(free_);
-    int nearly = -1;
+    int pivotToTry = -1;
+    int lowestRank = 2 * game::SquareCount;
     for (SquareSet rest = pivots; rest != 0; rest &= rest - 1) {
       const int pivot = LowestSquare(rest);
-      const SquareSet around = Neighbours(tail_[place_[pivot] + 1]);
-      if ((around & free_) != 0) return pivot;
-      if (nearly < 0 && (around & nearFree) != 0) nearly = pivot;
+      const bool goesOn = (Neighbours(tail_[place_[pivot] + 1]) & free_) != 0;
+      const int rank = (goesOn ? 0 : game::SquareCount) + place_[pivot];
+      if (rank < lowestRank) {
+        lowestRank = rank;
+        pivotToTry = pivot;
+      }
     }
-    return nearly >= 0 ? nearly : HighestSquare(pivots);
+    return pivotToTry;
   }
 
   void TurnRoundAfter(int pivot) {
