@@ -2,7 +2,7 @@
 // of its own next to the end lets the piece after that square be turned round (a Posa rotation):
 // the squares taken stay, but the walk has a new end, often with a free square beside it, and goes
 // on from there. The path's squares stay as they are, so every chain reached is a real one, and
-// the answer is only ever yes. On chains of the whole board a few rotations mend two fifths of
+// the answer is only ever yes. On chains of the whole board a few rotations mend nearly half of
 // the dead ends of paths that can grow, where the full search behind them takes some 25 steps,
 // most with a flood fill; on a path that cannot grow they are labour lost, so they are asked for
 // only after the cheap proofs of hopelessness. The walk up to the dead end is the chain proofs'
