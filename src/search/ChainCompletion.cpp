@@ -1,9 +1,9 @@
 #include "ChainCompletion.h"
 
+#include "DeadEndRotations.h"
 #include "EmptyBoardWalks.h"
 #include "GreedyMoves.h"
 #include "NeighbourCounts.h"
-#include "DeadEndRotations.h"
 
 namespace wirdel::search {
 
@@ -112,9 +112,7 @@ bool ChainCompletion::Proves(const BoardPath& path) {
     memo_.Store(visited, end, true);
     return true;
   }
-  if (chainLength_ == MendedChain && Witnessed()) {
-    if (const auto mended = MendedOrHopeless(path)) return *mended;
-  }
+  if (chainLength_ == MendedChain && Witnessed()) return MendedOrSearched(path);
   return SearchKeepingChain(path);
 }
 
@@ -144,8 +142,11 @@ std::optional<bool> ChainCompletion::KnownOrWitnessed(const BoardPath& path) {
 // The full search, its chain kept as the witness when it finds one whole.
 bool ChainCompletion::SearchKeepingChain(const BoardPath& path) {
   const SquareSet visited = path.visited;
-  const bool completable = Search(visited, path.End(), chainLength_ - path.length,
-                                  NeighbourCounts(AllSquares & ~visited));
+  return KeepSearchedChain(path, Search(visited, path.End(), chainLength_ - path.length,
+                                        NeighbourCounts(AllSquares & ~visited)));
+}
+
+bool ChainCompletion::KeepSearchedChain(const BoardPath& path, bool completable) {
   if (Witnessed() && completable && restWhole_)
     witness_.Hold(path, rest_.data() + path.length, restLeft_);
   return completable;
@@ -166,22 +167,25 @@ bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
   return reached;
 }
 
-// After a greedy walk that got stuck: a chain its dead end mends into, kept as the witness, or
-// no chain when the path is plainly hopeless, which is not worth mending; nothing when neither.
-std::optional<bool> ChainCompletion::MendedOrHopeless(const BoardPath& path) {
+// After a greedy walk that got stuck: no chain when the path is plainly hopeless, which is not
+// worth mending; else a chain its dead end mends into, or failing that the full search, which
+// starts from the moves, as the table and the proofs of hopelessness have had their say.
+bool ChainCompletion::MendedOrSearched(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
   std::int8_t* const rest = rest_.data() + path.length;
-  if (Hopeless(visited, end, remaining, shortestToProve_)) {
-    memo_.Store(visited, end, false);
-    return false;
+  bool completable = false;
+  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
+    if (const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_)) {
+      memo_.Store(visited, end, true);
+      witness_.Hold(path, rest, *left);
+      return true;
+    }
+    completable = TryMoves(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
   }
-  const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_);
-  if (!left) return std::nullopt;
-  memo_.Store(visited, end, true);
-  witness_.Hold(path, rest, *left);
-  return true;
+  memo_.Store(visited, end, completable);
+  return KeepSearchedChain(path, completable);
 }
 
 // `onward` counts the neighbours each square has among the free squares.
@@ -198,19 +202,29 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
     restWhole_ = false;
     return *known;
   }
-  bool completable = false;
-  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
-    for (SquareSet moves = UsefulMoves(end, free, onward, remaining); moves != 0 && !completable;) {
-      const int move = MostUrgentMove(moves, onward);
-      moves &= ~SquareBit(move);
-      NeighbourCounts further = onward;
-      further.Remove(move);
-      completable = Search(visited | SquareBit(move), move, remaining - 1, further);
-      rest_[chainLength_ - remaining] = static_cast<std::int8_t>(move);
-    }
-  }
+  const bool completable = !Hopeless(visited, end, remaining, shortestToProve_) &&
+                           TryMoves(visited, end, remaining, onward);
   memo_.Store(visited, end, completable);
   return completable;
+}
+
+// The moves of a state neither the table nor the proofs of hopelessness answer, most urgent
+// first. Inline in both places, the search's every step and the start of a search after a
+// failed mending, where a call would cost every step.
+[[gnu::always_inline]] inline bool ChainCompletion::TryMoves(SquareSet visited, int end,
+                                                             int remaining,
+                                                             const NeighbourCounts& onward) {
+  const SquareSet free = AllSquares & ~visited;
+  for (SquareSet moves = UsefulMoves(end, free, onward, remaining); moves != 0;) {
+    const int move = MostUrgentMove(moves, onward);
+    moves &= ~SquareBit(move);
+    NeighbourCounts further = onward;
+    further.Remove(move);
+    const bool completable = Search(visited | SquareBit(move), move, remaining - 1, further);
+    rest_[chainLength_ - remaining] = static_cast<std::int8_t>(move);
+    if (completable) return true;
+  }
+  return false;
 }
 
 // Square by square, the lowest next square that still leaves a chain: one proof a step, each

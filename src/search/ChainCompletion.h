@@ -79,11 +79,13 @@ class ChainCompletion {
   std::optional<bool> KnownOrWitnessed(const BoardPath& path);
   bool SearchKeepingChain(const BoardPath& path);
   bool KeptGreedyChain(const BoardPath& path);
-  std::optional<bool> MendedOrHopeless(const BoardPath& path);
+  bool MendedOrSearched(const BoardPath& path);
+  bool KeepSearchedChain(const BoardPath& path, bool completable);
   // Records the chain's squares after the path but the last two in `rest_` when it finds one,
   // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
   // remembered yes below leaves them unknown).
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
+  bool TryMoves(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
   int shortestToProve_ = ShortestToProve;
