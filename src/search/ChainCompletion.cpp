@@ -112,7 +112,7 @@ bool ChainCompletion::Proves(const BoardPath& path) {
     memo_.Store(visited, end, true);
     return true;
   }
-  if (chainLength_ == MendedChain && Witnessed()) return MendedOrSearched(path);
+  if (Witnessed()) return MendedOrSearched(path);
   return SearchKeepingChain(path);
 }
 

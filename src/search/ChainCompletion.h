@@ -57,13 +57,10 @@ class ChainCompletion {
   // letters, grow past the caches.
   static constexpr int ShortChain = 12;
 
-  // Chains this long keep the last chain found to vouch for the next path.
+  // Chains this long keep the last chain found to vouch for the next path, and mend the greedy
+  // walk's dead ends by rotations (`MendDeadEnd`), which take in the squares a walk leaves
+  // behind; on shorter chains the rotations cost more than the searches they save.
   static constexpr int WitnessedChain = 22;
-
-  // Chains of the whole board, which must take every free square, are where a greedy walk's
-  // dead end most often leaves squares behind that a few rotations take in (`MendDeadEnd`);
-  // on shorter chains the rotations cost more than the searches they save.
-  static constexpr int MendedChain = game::SquareCount;
 
   // Below this many squares still to go, trying the moves costs less than the proofs of
   // hopelessness, but for the states of boards of few letters.
