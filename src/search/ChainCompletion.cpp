@@ -64,7 +64,8 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
 // could only end the chain or be left out than there are such places (a square with fewer than
 // two neighbours among the rest can be neither entered nor left on the way), or parts that
 // cannot all be gone through. With more to spare these hardly ever rule a state out; below
-// `shortestToProve` squares to go they are not tried.
+// `shortestToProve` squares to go they are not tried. Inline in the search's every step, though
+// the mending asks it too.
 [[gnu::always_inline]] inline bool Hopeless(SquareSet visited, int end, int remaining,
                                             int shortestToProve) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
@@ -112,7 +113,7 @@ bool ChainCompletion::Proves(const BoardPath& path) {
     memo_.Store(visited, end, true);
     return true;
   }
-  if (Witnessed()) return MendedOrSearched(path);
+  if (Witnessed() && chainLength_ >= MendedChain) return MendedOrSearched(path);
   return SearchKeepingChain(path);
 }
 

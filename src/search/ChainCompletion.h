@@ -57,10 +57,12 @@ class ChainCompletion {
   // letters, grow past the caches.
   static constexpr int ShortChain = 12;
 
-  // Chains this long keep the last chain found to vouch for the next path, and mend the greedy
-  // walk's dead ends by rotations (`MendDeadEnd`), which take in the squares a walk leaves
-  // behind; on shorter chains the rotations cost more than the searches they save.
+  // Chains this long keep the last chain found to vouch for the next path.
   static constexpr int WitnessedChain = 22;
+  // Chains this long mend the greedy walk's dead ends by rotations (`MendDeadEnd`), which take in
+  // the squares a walk leaves behind; on shorter chains the rotations cost about what the
+  // searches they save cost, or more.
+  static constexpr int MendedChain = 23;
 
   // Below this many squares still to go, trying the moves costs less than the proofs of
   // hopelessness, but for the states of boards of few letters.
