@@ -1,39 +1,13 @@
 #include "ChainCompletion.h"
 
+#include "DeadEndRotations.h"
 #include "EmptyBoardWalks.h"
+#include "GreedyMoves.h"
 #include "NeighbourCounts.h"
 
 namespace wirdel::search {
 
 namespace {
-
-// Corners, then the other squares of the edge: with as few onward moves as the others, they
-// are the ones a walk most easily leaves behind.
-SquareSet EdgeFirst(SquareSet squares) {
-  constexpr SquareSet Corners = SquareBit(0) | SquareBit(game::BoardSize - 1) |
-                                SquareBit(game::SquareCount - game::BoardSize) |
-                                SquareBit(game::SquareCount - 1);
-  constexpr SquareSet Edge =
-      FirstColumn | (FirstColumn << (game::BoardSize - 1)) |
-      ((SquareBit(game::BoardSize) - 1) * (1 + SquareBit(game::SquareCount - game::BoardSize)));
-  // Picked without a jump: which kind of square comes up next is anybody's guess.
-  const SquareSet corners = squares & Corners;
-  const SquareSet edge = squares & Edge;
-  const SquareSet edgeOrAll = edge != 0 ? edge : squares;
-  return corners != 0 ? corners : edgeOrAll;
-}
-
-// The moves from `end` worth trying: a square with no way on can only be the last.
-SquareSet UsefulMoves(int end, SquareSet free, const NeighbourCounts& onward, int remaining) {
-  const SquareSet moves = Neighbours(end) & free;
-  return remaining > 1 ? moves & ~onward.MovesWithNone(moves) : moves;
-}
-
-// Fewest onward moves first: squares about to be cut off are taken while they still can be, so
-// the first try usually succeeds.
-int MostUrgentMove(SquareSet moves, const NeighbourCounts& onward) {
-  return LowestSquare(EdgeFirst(onward.FewestMoves(moves)));
-}
 
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
 // Each square it takes but the last two, which are certain, goes to `take`.
@@ -90,8 +64,10 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
 // could only end the chain or be left out than there are such places (a square with fewer than
 // two neighbours among the rest can be neither entered nor left on the way), or parts that
 // cannot all be gone through. With more to spare these hardly ever rule a state out; below
-// `shortestToProve` squares to go they are not tried.
-bool Hopeless(SquareSet visited, int end, int remaining, int shortestToProve) {
+// `shortestToProve` squares to go they are not tried. Inline in the search's every step, though
+// the mending asks it too.
+[[gnu::always_inline]] inline bool Hopeless(SquareSet visited, int end, int remaining,
+                                            int shortestToProve) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
   const int room = SquaresIn(region);
   if (room < remaining) return true;
@@ -137,6 +113,7 @@ bool ChainCompletion::Proves(const BoardPath& path) {
     memo_.Store(visited, end, true);
     return true;
   }
+  if (Witnessed() && chainLength_ >= MendedChain) return MendedOrSearched(path);
   return SearchKeepingChain(path);
 }
 
@@ -166,24 +143,50 @@ std::optional<bool> ChainCompletion::KnownOrWitnessed(const BoardPath& path) {
 // The full search, its chain kept as the witness when it finds one whole.
 bool ChainCompletion::SearchKeepingChain(const BoardPath& path) {
   const SquareSet visited = path.visited;
-  const bool completable = Search(visited, path.End(), chainLength_ - path.length,
-                                  NeighbourCounts(AllSquares & ~visited));
+  return KeepSearchedChain(path, Search(visited, path.End(), chainLength_ - path.length,
+                                        NeighbourCounts(AllSquares & ~visited)));
+}
+
+bool ChainCompletion::KeepSearchedChain(const BoardPath& path, bool completable) {
   if (Witnessed() && completable && restWhole_)
     witness_.Hold(path, rest_.data() + path.length, restLeft_);
   return completable;
 }
 
-// The greedy walk, its chain kept as the witness when it finds one.
+// The greedy walk, its chain kept as the witness when it finds one, and how far it got when not.
 bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
-  std::int8_t* rest = rest_.data() + path.length;
+  std::int8_t* const first = rest_.data() + path.length;
+  std::int8_t* rest = first;
   SquareSet left = AllSquares & ~path.visited;
   const auto take = [&](int square) {
     *rest++ = static_cast<std::int8_t>(square);
     left &= ~SquareBit(square);
   };
-  if (!GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take)) return false;
-  witness_.Hold(path, rest_.data() + path.length, left);
-  return true;
+  const bool reached = GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take);
+  walked_ = static_cast<int>(rest - first);
+  if (reached) witness_.Hold(path, first, left);
+  return reached;
+}
+
+// After a greedy walk that got stuck: no chain when the path is plainly hopeless, which is not
+// worth mending; else a chain its dead end mends into, or failing that the full search, which
+// starts from the moves, as the table and the proofs of hopelessness have had their say.
+bool ChainCompletion::MendedOrSearched(const BoardPath& path) {
+  const SquareSet visited = path.visited;
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
+  std::int8_t* const rest = rest_.data() + path.length;
+  bool completable = false;
+  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
+    if (const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_)) {
+      memo_.Store(visited, end, true);
+      witness_.Hold(path, rest, *left);
+      return true;
+    }
+    completable = TryMoves(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  }
+  memo_.Store(visited, end, completable);
+  return KeepSearchedChain(path, completable);
 }
 
 // `onward` counts the neighbours each square has among the free squares.
@@ -200,19 +203,29 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
     restWhole_ = false;
     return *known;
   }
-  bool completable = false;
-  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
-    for (SquareSet moves = UsefulMoves(end, free, onward, remaining); moves != 0 && !completable;) {
-      const int move = MostUrgentMove(moves, onward);
-      moves &= ~SquareBit(move);
-      NeighbourCounts further = onward;
-      further.Remove(move);
-      completable = Search(visited | SquareBit(move), move, remaining - 1, further);
-      rest_[chainLength_ - remaining] = static_cast<std::int8_t>(move);
-    }
-  }
+  const bool completable = !Hopeless(visited, end, remaining, shortestToProve_) &&
+                           TryMoves(visited, end, remaining, onward);
   memo_.Store(visited, end, completable);
   return completable;
+}
+
+// The moves of a state neither the table nor the proofs of hopelessness answer, most urgent
+// first. Inline in both places, the search's every step and the start of a search after a
+// failed mending, where a call would cost every step.
+[[gnu::always_inline]] inline bool ChainCompletion::TryMoves(SquareSet visited, int end,
+                                                             int remaining,
+                                                             const NeighbourCounts& onward) {
+  const SquareSet free = AllSquares & ~visited;
+  for (SquareSet moves = UsefulMoves(end, free, onward, remaining); moves != 0;) {
+    const int move = MostUrgentMove(moves, onward);
+    moves &= ~SquareBit(move);
+    NeighbourCounts further = onward;
+    further.Remove(move);
+    const bool completable = Search(visited | SquareBit(move), move, remaining - 1, further);
+    rest_[chainLength_ - remaining] = static_cast<std::int8_t>(move);
+    if (completable) return true;
+  }
+  return false;
 }
 
 // Square by square, the lowest next square that still leaves a chain: one proof a step, each

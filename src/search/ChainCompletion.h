@@ -68,6 +68,10 @@ class ChainCompletion {
 
   // Chains this long keep the last chain found to vouch for the next path.
   static constexpr int WitnessedChain = 22;
+  // Chains this long mend the greedy walk's dead ends by rotations (`MendDeadEnd`), which take in
+  // the squares a walk leaves behind; on shorter chains the rotations cost about what the
+  // searches they save cost, or more.
+  static constexpr int MendedChain = 23;
 
   // Below this many squares still to go, trying the moves costs less than the proofs of
   // hopelessness, but for the states of boards of few letters.
@@ -83,10 +87,13 @@ class ChainCompletion {
   std::optional<bool> KnownOrWitnessed(const BoardPath& path);
   bool SearchKeepingChain(const BoardPath& path);
   bool KeptGreedyChain(const BoardPath& path);
+  bool MendedOrSearched(const BoardPath& path);
+  bool KeepSearchedChain(const BoardPath& path, bool completable);
   // Records the chain's squares after the path but the last two in `rest_` when it finds one,
   // the squares then free in `restLeft_`, and whether all of them are there in `restWhole_` (a
   // remembered yes below leaves them unknown).
   bool Search(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
+  bool TryMoves(SquareSet visited, int end, int remaining, const NeighbourCounts& onward);
 
   int chainLength_;
   int shortestToProve_ = ShortestToProve;
@@ -96,6 +103,8 @@ class ChainCompletion {
   std::array<std::int8_t, game::SquareCount> rest_{};
   SquareSet restLeft_ = 0;
   bool restWhole_ = false;
+  // How many squares of `rest_` the last greedy walk that got stuck took.
+  int walked_ = 0;
 };
 
 }  // namespace wirdel::search

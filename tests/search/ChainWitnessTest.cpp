@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChainChecks.h"
 #include "RandomPaths.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 using namespace wirdel::game;
 using namespace wirdel::search;
+using wirdel::support::IsChain;
 using wirdel::support::RandomPath;
 
 namespace {
@@ -25,19 +27,6 @@ ChainWitness SnakeWitness(int chainLength) {
   for (int at = 0; at < chainLength - 2; ++at) left &= ~SquareBit(Snake[at]);
   witness.Hold(BoardPath{}, Snake, left);
   return witness;
-}
-
-// Distinct squares, each touching the one before: a real chain.
-::testing::AssertionResult IsChain(const std::int8_t* squares, int length) {
-  SquareSet taken = 0;
-  for (int at = 0; at < length; ++at) {
-    if (squares[at] < 0 || squares[at] >= SquareCount || (taken & SquareBit(squares[at])))
-      return ::testing::AssertionFailure() << "square " << int(squares[at]) << " at " << at;
-    if (at > 0 && !SquaresTouch(squares[at - 1], squares[at]))
-      return ::testing::AssertionFailure() << "apart at " << at;
-    taken |= SquareBit(squares[at]);
-  }
-  return ::testing::AssertionSuccess();
 }
 
 bool Begins(const std::int8_t* chain, const BoardPath& path) {
