@@ -39,13 +39,19 @@ class UpwardWalk {
       // the floor leaves the same squares for the same letters: it failed then.
       const bool stillOnFloor = onFloor && square == floor_.squares[at];
       path_.Push(square);
-      if ((stillOnFloor ||
-           (completion_.CanComplete(path_) && met_.Insert(path_.visited, path_.End()))) &&
-          Extend(stillOnFloor))
+      if ((stillOnFloor || (completion_.CanComplete(path_) && FirstMet())) && Extend(stillOnFloor))
         return true;
       path_.Pop();
     }
     return false;
+  }
+
+  // Whether the path's state was not met before. A path of the whole text ends the walk, so its
+  // state is never asked about again; the table is made at the first state that is.
+  bool FirstMet() {
+    if (path_.length == static_cast<int>(text_.size())) return true;
+    if (!met_) met_.emplace();
+    return met_->Insert(path_.visited, path_.End());
   }
 
   bool FloorSpellsText() const {
@@ -60,7 +66,7 @@ class UpwardWalk {
   const SquareLetters& letters_;
   ChainCompletion& completion_;
   BoardPath path_;
-  PathStateTable met_;
+  std::optional<PathStateTable> met_;
 };
 
 }  // namespace
