@@ -125,7 +125,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
     if (next.tried[letter]) continue;
     path.Push(square);
     pump_.CountPath();
-    if (BelowBest(path) || pump_.StopAsked()) {
+    if (Ends(path)) {
       path.Pop();
       return true;
     }
@@ -160,11 +160,11 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
 // back to its first, the paths leaving it there for a lower square.
 template <class Visit>
 bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, Visit& visit) {
-  // The ceiling's own squares were found promising when the ceiling was.
-  BoardPath path;
-  for (int at = 0; at < length; ++at)
-    if (Reached(path, ceiling.squares[at])) return true;
-  if (visit(path)) return true;
+  // The ceiling's own squares were found promising when the ceiling was, and a beginning of it
+  // comes below the best chain only if the whole ceiling does.
+  BoardPath path = ceiling;
+  pump_.CountPaths(length);
+  if (Ends(path) || visit(path)) return true;
   // Made only now: on boards of many letters the ceiling's continuations nearly always settle
   // the text.
   PathStateTable walked;
@@ -208,7 +208,7 @@ bool LastNewChain::WalkBelow(int length, BoardPath& path, SquareSet squares, Pat
 bool LastNewChain::Reached(BoardPath& path, int square) {
   path.Push(square);
   pump_.CountPath();
-  if (BelowBest(path) || pump_.StopAsked()) {
+  if (Ends(path)) {
     path.Pop();
     return true;
   }
@@ -236,7 +236,7 @@ bool LastNewChain::WalkOn(int length, const BoardPath& ceiling, BoardPath& path,
     if (onCeiling && square > ceiling.squares[at]) continue;
     path.Push(square);
     pump_.CountPath();
-    if (BelowBest(path) || pump_.StopAsked()) {
+    if (Ends(path)) {
       path.Pop();
       return true;
     }
@@ -289,6 +289,11 @@ void LastNewChain::TakeTile(unsigned char letter) {
 
 void LastNewChain::ReturnTile(unsigned char letter) {
   if (++tilesLeft_[letter] == 1) ++lettersLeft_;
+}
+
+// Whether the walk goes no further from `path`: below the best chain, or asked to stop.
+bool LastNewChain::Ends(const BoardPath& path) {
+  return BelowBest(path) || pump_.StopAsked();
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {

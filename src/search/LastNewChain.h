@@ -74,6 +74,7 @@ class LastNewChain {
   bool WalkOn(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
               const SquareSet& wanted, Visit& visit);
   bool Promising(const BoardPath& path);
+  bool Ends(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
   // A letter's tiles as a text takes and gives back one of them.
   void TakeTile(unsigned char letter);
