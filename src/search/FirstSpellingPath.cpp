@@ -19,6 +19,7 @@ class UpwardWalk {
       path_ = floor_;
       if (Extend(false)) return path_;
       path_ = BoardPath{};
+      floorWalked_ = true;
     }
     if (Extend(true)) return path_;
     return std::nullopt;
@@ -29,6 +30,7 @@ class UpwardWalk {
   bool Extend(bool onFloor) {
     const int at = path_.length;
     if (at == static_cast<int>(text_.size())) return true;
+    if (onFloor && at == floor_.length && floorWalked_) return false;
     onFloor = onFloor && at < floor_.length;
     SquareSet next = at == 0 ? AllSquares : Neighbours(path_.End()) & ~path_.visited;
     if (onFloor) next &= ~(SquareBit(floor_.squares[at]) - 1);
@@ -66,6 +68,8 @@ class UpwardWalk {
   const SquareLetters& letters_;
   ChainCompletion& completion_;
   BoardPath path_;
+  // Whether the paths going on from the whole floor were walked, and none spells the text.
+  bool floorWalked_ = false;
   std::optional<PathStateTable> met_;
 };
 
