@@ -58,11 +58,15 @@ SquareLetters SquareLettersOf(const game::BoardLetters& letters) {
   return result;
 }
 
+// Each letter's squares gathered in one pass, then handed to each of them: every last-chain
+// walk makes these, on boards of many letters too.
 SameLetterSquares SameLetterSquaresOf(const SquareLetters& letters) {
-  SameLetterSquares result{};
+  std::array<SquareSet, 256> ofLetter{};
   for (int square = 0; square < game::SquareCount; ++square)
-    for (int other = 0; other < game::SquareCount; ++other)
-      if (letters[other] == letters[square]) result[square] |= SquareBit(other);
+    ofLetter[static_cast<unsigned char>(letters[square])] |= SquareBit(square);
+  SameLetterSquares result;
+  for (int square = 0; square < game::SquareCount; ++square)
+    result[square] = ofLetter[static_cast<unsigned char>(letters[square])];
   return result;
 }
 

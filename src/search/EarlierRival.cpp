@@ -24,8 +24,9 @@ int SwapStepBudget(int length) {
 // given set of ends. Gives up after `stepBudget` steps.
 class CoverWalk {
  public:
-  CoverWalk(const BoardPath& original, int length, const SquareLetters& letters, int stepBudget)
-      : original_(original), length_(length), letters_(letters), stepBudget_(stepBudget) {}
+  CoverWalk(const BoardPath& original, int length, const SameLetterSquares& sameLetter,
+            int stepBudget)
+      : original_(original), length_(length), sameLetter_(sameLetter), stepBudget_(stepBudget) {}
 
   bool Finds(SquareSet squares, SquareSet ends) {
     squares_ = squares;
@@ -42,13 +43,13 @@ class CoverWalk {
     const int at = path_.length;
     if (at == length_) return !onOriginal;
     const SquareSet left = squares_ & ~path_.visited;
-    SquareSet next = at == 0 ? left : Neighbours(path_.End()) & left;
+    const int wanted = original_.squares[at];
+    // Squares of the original's letter there, and while on the original none above its square.
+    SquareSet next = (at == 0 ? left : Neighbours(path_.End()) & left) & sameLetter_[wanted];
     if (at == length_ - 1) next &= ends_;
+    if (onOriginal) next &= (SquareBit(wanted) << 1) - 1;
     for (; next != 0 && !GaveUp(); next &= next - 1) {
       const int square = LowestSquare(next);
-      const int wanted = original_.squares[at];
-      if (onOriginal && square > wanted) break;
-      if (letters_[square] != letters_[wanted]) continue;
       const SquareSet rest = left & ~SquareBit(square);
       if (ReachableSquares(rest, Neighbours(square)) != rest) continue;
       path_.Push(square);
@@ -60,7 +61,7 @@ class CoverWalk {
 
   const BoardPath& original_;
   const int length_;
-  const SquareLetters& letters_;
+  const SameLetterSquares& sameLetter_;
   const int stepBudget_;
   SquareSet squares_ = 0;
   SquareSet ends_ = 0;
@@ -72,13 +73,12 @@ class CoverWalk {
 // the one the path comes from: coming from that same square, its beginning would
 // be an earlier twin of the path's beginning, which the search has ruled out or
 // given up on.
-bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters,
-                    const SameLetterSquares& sameLetter) {
+bool HasEarlierTwin(const BoardPath& path, const SameLetterSquares& sameLetter) {
   const int last = path.End();
   const int before = path.squares[path.length - 2];
   const SquareSet previous = path.visited & ~SquareBit(last);
   const SquareSet ends = Neighbours(last) & previous & sameLetter[before] & ~SquareBit(before);
-  return ends != 0 && CoverWalk(path, path.length - 1, letters, TwinStepBudget(path.length - 1))
+  return ends != 0 && CoverWalk(path, path.length - 1, sameLetter, TwinStepBudget(path.length - 1))
                           .Finds(previous, ends);
 }
 
@@ -86,11 +86,10 @@ bool HasEarlierTwin(const BoardPath& path, const SquareLetters& letters,
 // the same letter, ending where the path ends. When every free neighbour of the
 // square it takes is a neighbour of the square it leaves free, whatever follows
 // the path can follow the rival too, through the square left free.
-bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters,
-                    const SameLetterSquares& sameLetter) {
+bool HasEarlierSwap(const BoardPath& path, const SameLetterSquares& sameLetter) {
   const int last = path.End();
   const SquareSet free = AllSquares & ~path.visited;
-  CoverWalk walk(path, path.length, letters, SwapStepBudget(path.length));
+  CoverWalk walk(path, path.length, sameLetter, SwapStepBudget(path.length));
   for (SquareSet own = path.visited & ~SquareBit(last); own != 0; own &= own - 1) {
     const int left = LowestSquare(own);
     for (SquareSet others = free & sameLetter[left]; others != 0 && !walk.GaveUp();
@@ -107,10 +106,8 @@ bool HasEarlierSwap(const BoardPath& path, const SquareLetters& letters,
 
 }  // namespace
 
-bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters,
-                     const SameLetterSquares& sameLetter) {
-  return path.length >= 2 &&
-         (HasEarlierTwin(path, letters, sameLetter) || HasEarlierSwap(path, letters, sameLetter));
+bool HasEarlierRival(const BoardPath& path, const SameLetterSquares& sameLetter) {
+  return path.length >= 2 && (HasEarlierTwin(path, sameLetter) || HasEarlierSwap(path, sameLetter));
 }
 
 }  // namespace wirdel::search

@@ -12,7 +12,6 @@ namespace wirdel::search {
 
 // Gives up after a short search and then answers false: callers use a rival only
 // to skip work.
-bool HasEarlierRival(const BoardPath& path, const SquareLetters& letters,
-                     const SameLetterSquares& sameLetter);
+bool HasEarlierRival(const BoardPath& path, const SameLetterSquares& sameLetter);
 
 }  // namespace wirdel::search

@@ -19,6 +19,7 @@ class UpwardWalk {
       path_ = floor_;
       if (Extend(false)) return path_;
       path_ = BoardPath{};
+      floorWalked_ = true;
     }
     if (Extend(true)) return path_;
     return std::nullopt;
@@ -29,6 +30,7 @@ class UpwardWalk {
   bool Extend(bool onFloor) {
     const int at = path_.length;
     if (at == static_cast<int>(text_.size())) return true;
+    if (onFloor && at == floor_.length && floorWalked_) return false;
     onFloor = onFloor && at < floor_.length;
     SquareSet next = at == 0 ? AllSquares : Neighbours(path_.End()) & ~path_.visited;
     if (onFloor) next &= ~(SquareBit(floor_.squares[at]) - 1);
@@ -39,13 +41,19 @@ class UpwardWalk {
       // the floor leaves the same squares for the same letters: it failed then.
       const bool stillOnFloor = onFloor && square == floor_.squares[at];
       path_.Push(square);
-      if ((stillOnFloor ||
-           (completion_.CanComplete(path_) && met_.Insert(path_.visited, path_.End()))) &&
-          Extend(stillOnFloor))
+      if ((stillOnFloor || (completion_.CanComplete(path_) && FirstMet())) && Extend(stillOnFloor))
         return true;
       path_.Pop();
     }
     return false;
+  }
+
+  // Whether the path's state was not met before. A path of the whole text ends the walk, so its
+  // state is never asked about again; the table is made at the first state that is.
+  bool FirstMet() {
+    if (path_.length == static_cast<int>(text_.size())) return true;
+    if (!met_) met_.emplace();
+    return met_->Insert(path_.visited, path_.End());
   }
 
   bool FloorSpellsText() const {
@@ -60,7 +68,9 @@ class UpwardWalk {
   const SquareLetters& letters_;
   ChainCompletion& completion_;
   BoardPath path_;
-  PathStateTable met_;
+  // Whether the paths going on from the whole floor were walked, and none spells the text.
+  bool floorWalked_ = false;
+  std::optional<PathStateTable> met_;
 };
 
 }  // namespace

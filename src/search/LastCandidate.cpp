@@ -24,10 +24,25 @@ LastCandidate CandidateOf(const BoardPath& chain, const SquareLetters& letters,
                           ChainCompletion& completion, const FirstSpelling& firstSpelling) {
   const int chainLength = completion.ChainLength();
   const std::string text = TextOf(chain, chainLength, letters);
+  // The chain's first `length` squares grow into it first when no lower square at any place
+  // after them leaves a chain. Each place is asked once, from the end back: places near the end
+  // leave few squares to prove, and it is there that a lower square is most often found.
+  BoardPath clear = chain;  // no place after this beginning has a lower square leaving a chain
+  int lowered = -1;         // a place known to have one
+  auto growsIntoChainFirst = [&](int length) {
+    while (clear.length > length && lowered < length) {
+      BoardPath shorter = clear;
+      shorter.Pop();
+      if (completion.FirstChainGoesThrough(shorter, clear))
+        clear = shorter;
+      else
+        lowered = shorter.length;
+    }
+    return lowered < length;
+  };
+  // Here when the chain's beginning grows into the chain first and is the prefix's first path.
   auto firstMetHere = [&](int length) {
-    BoardPath first = firstSpelling(text, length);
-    completion.CompleteFirst(first);
-    return SameSquares(first, chain);
+    return growsIntoChainFirst(length) && Begins(firstSpelling(text, length), chain);
   };
   // A prefix first met on this chain has every longer prefix first met here too (the chains
   // that begin with the longer one are among those that begin with it), so the shortest is

@@ -26,7 +26,8 @@ LastNewChain::LastNewChain(const SquareLetters& letters, ChainCompletion& comple
       completion_(completion),
       pump_(host),
       chainLength_(completion.ChainLength()),
-      provesRivals_(chainLength_ > ShortChain || !HasFewLetters(letters)) {
+      fewLetters_(HasFewLetters(letters)),
+      provesRivals_(chainLength_ > ShortChain || !fewLetters_) {
   for (char letter : letters) ReturnTile(static_cast<unsigned char>(letter));
 }
 
@@ -67,8 +68,7 @@ void LastNewChain::VisitText(int length, const BoardPath& first, const BoardPath
     return;
   }
   auto visit = [&](BoardPath& path) { return TryContinuations(first, path, next, nullptr, 0); };
-  PathStateTable walked;
-  WalkDown(length, ceiling, walked, visit);
+  WalkDown(length, ceiling, visit);
 }
 
 // Walks the text's paths from the states of its beginning, each state's from the ceiling's
@@ -125,7 +125,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
     if (next.tried[letter]) continue;
     path.Push(square);
     pump_.CountPath();
-    if (BelowBest(path) || pump_.StopAsked()) {
+    if (Ends(path)) {
       path.Pop();
       return true;
     }
@@ -134,8 +134,7 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
       ++next.triedCount;
       text_[length] = letters_[square];
       TakeTile(letter);
-      const BoardPath longerFirst = *FirstSpellingPath(std::string_view(text_.data(), length + 1),
-                                                       first, letters_, completion_);
+      const BoardPath longerFirst = FirstOfLonger(first, path);
       if (states == nullptr || length + 1 == chainLength_) {
         VisitText(length + 1, longerFirst, path, nullptr);
       } else if (length + 1 > chainLength_ - WalkedLetters) {
@@ -160,13 +159,15 @@ bool LastNewChain::TryContinuations(const BoardPath& first, BoardPath& path, Con
 // state, until it returns true. The ceiling comes first; then, from its last square
 // back to its first, the paths leaving it there for a lower square.
 template <class Visit>
-bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, PathStateTable& walked,
-                            Visit& visit) {
-  // The ceiling's own squares were found promising when the ceiling was.
-  BoardPath path;
-  for (int at = 0; at < length; ++at)
-    if (Reached(path, ceiling.squares[at])) return true;
-  if (visit(path)) return true;
+bool LastNewChain::WalkDown(int length, const BoardPath& ceiling, Visit& visit) {
+  // The ceiling's own squares were found promising when the ceiling was, and a beginning of it
+  // comes below the best chain only if the whole ceiling does.
+  BoardPath path = ceiling;
+  pump_.CountPaths(length);
+  if (Ends(path) || visit(path)) return true;
+  // Made only now: on boards of many letters the ceiling's continuations nearly always settle
+  // the text.
+  PathStateTable walked;
   for (int at = length - 1; at >= 0; --at) {
     path.Pop();
     const SquareSet lower = SquareBit(ceiling.squares[at]) - 1;
@@ -207,7 +208,7 @@ bool LastNewChain::WalkBelow(int length, BoardPath& path, SquareSet squares, Pat
 bool LastNewChain::Reached(BoardPath& path, int square) {
   path.Push(square);
   pump_.CountPath();
-  if (BelowBest(path) || pump_.StopAsked()) {
+  if (Ends(path)) {
     path.Pop();
     return true;
   }
@@ -235,7 +236,7 @@ bool LastNewChain::WalkOn(int length, const BoardPath& ceiling, BoardPath& path,
     if (onCeiling && square > ceiling.squares[at]) continue;
     path.Push(square);
     pump_.CountPath();
-    if (BelowBest(path) || pump_.StopAsked()) {
+    if (Ends(path)) {
       path.Pop();
       return true;
     }
@@ -247,13 +248,37 @@ bool LastNewChain::WalkOn(int length, const BoardPath& ceiling, BoardPath& path,
   return false;
 }
 
+// The first path spelling text_[0..path.length), `path` being a promising one and `first` the
+// first spelling the text but its last letter. Where `path` goes on from `first` itself, as on
+// nearly every board of many letters, the answer is `first` and the lowest square of the letter
+// next to its end that leaves a chain, and `path` leaves one: no walk, and seldom a proof.
+BoardPath LastNewChain::FirstOfLonger(const BoardPath& first, const BoardPath& path) {
+  if (!Begins(first, path))
+    return *FirstSpellingPath(std::string_view(text_.data(), path.length), first, letters_,
+                              completion_);
+  BoardPath longer = first;
+  const int end = path.End();
+  for (SquareSet lower = NextSquares(first) & sameLetter_[end] & (SquareBit(end) - 1); lower != 0;
+       lower &= lower - 1) {
+    longer.Push(LowestSquare(lower));
+    if (completion_.CanComplete(longer)) return longer;
+    longer.Pop();
+  }
+  longer.Push(end);
+  return longer;
+}
+
 SquareSet LastNewChain::NextSquares(const BoardPath& path) {
   return path.length == 0 ? AllSquares : Neighbours(path.End()) & ~path.visited;
 }
 
+// A whole chain's rival would only spare the visit of its text, which compares the text's first
+// path with the best chain: on boards of many letters that costs less than the proof, and there
+// the first path is nearly always at hand (FirstOfLonger).
 bool LastNewChain::Promising(const BoardPath& path) {
   if (!completion_.CanComplete(path)) return false;
-  if (!provesRivals_ || !HasEarlierRival(path, letters_, sameLetter_)) return true;
+  const bool rivalWorthProving = fewLetters_ || path.length < chainLength_;
+  if (!provesRivals_ || !rivalWorthProving || !HasEarlierRival(path, sameLetter_)) return true;
   ++rivalsFound_;
   return false;
 }
@@ -264,6 +289,11 @@ void LastNewChain::TakeTile(unsigned char letter) {
 
 void LastNewChain::ReturnTile(unsigned char letter) {
   if (++tilesLeft_[letter] == 1) ++lettersLeft_;
+}
+
+// Whether the walk goes no further from `path`: below the best chain, or asked to stop.
+bool LastNewChain::Ends(const BoardPath& path) {
+  return BelowBest(path) || pump_.StopAsked();
 }
 
 bool LastNewChain::BelowBest(const BoardPath& path) const {

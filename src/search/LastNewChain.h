@@ -59,11 +59,12 @@ class LastNewChain {
   bool TryContinuations(const BoardPath& first, BoardPath& path, Continuations& tried,
                         SpellingStates* states, std::size_t index);
   template <class Visit>
-  bool WalkDown(int length, const BoardPath& ceiling, PathStateTable& walked, Visit& visit);
+  bool WalkDown(int length, const BoardPath& ceiling, Visit& visit);
   template <class Visit>
   bool WalkBelow(int length, BoardPath& path, SquareSet squares, PathStateTable& walked,
                  Visit& visit);
   bool Reached(BoardPath& path, int square);
+  BoardPath FirstOfLonger(const BoardPath& first, const BoardPath& path);
   static SquareSet NextSquares(const BoardPath& path);
   void WalkOnStates(int length, const BoardPath& first, const BoardPath& ceiling,
                     const Beginnings& beginnings, Continuations& next);
@@ -73,6 +74,7 @@ class LastNewChain {
   bool WalkOn(int length, const BoardPath& ceiling, BoardPath& path, bool onCeiling,
               const SquareSet& wanted, Visit& visit);
   bool Promising(const BoardPath& path);
+  bool Ends(const BoardPath& path);
   bool BelowBest(const BoardPath& path) const;
   // A letter's tiles as a text takes and gives back one of them.
   void TakeTile(unsigned char letter);
@@ -89,6 +91,7 @@ class LastNewChain {
   static constexpr int ShortChain = 12;
 
   const int chainLength_;
+  const bool fewLetters_;
   const bool provesRivals_;
   // Rivals proved so far: a state is marked walked only when none was met below it.
   int rivalsFound_ = 0;

@@ -12,6 +12,7 @@ class PathPump {
   explicit PathPump(dict::LongWorkHost& host) : host_(host) {}
 
   void CountPath() { ++pathsSincePump_; }
+  void CountPaths(int count) { pathsSincePump_ += count; }
 
   // Pumps when a pump is due; true once the host has asked to stop.
   bool StopAsked() {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "FirstSpellingPath.h"
 #include "LastNewChain.h"
 #include "LastNewLongChain.h"
 #include "TestBoards.h"
@@ -87,31 +88,42 @@ TEST(LastCandidate, OfLongChainsIsWhereTheReverseWalkFindsIt) {
   }
 }
 
+struct BoardAtLength {
+  std::string board;
+  int length;
+};
+
+// The given cases, then six boards drawn from the pool with the seed, each at every length given.
+std::vector<BoardAtLength> WithDrawnBoards(std::vector<BoardAtLength> cases, std::uint32_t seed,
+                                           std::initializer_list<int> lengths) {
+  PoolBoards pool(seed);
+  for (int n = 0; n < 6; ++n) {
+    std::string letters;
+    for (const std::string& square : pool.Next()) letters += square;
+    for (int length : lengths) cases.push_back({letters, length});
+  }
+  return cases;
+}
+
 }  // namespace
 
 // Both walks are exact at every length, so on boards where the walk down each text's paths is
 // quick they must find the same chain: boards of three letters, one of a single letter but for
 // one square, and boards drawn from the pool.
 TEST(LastNewLongChain, FindsTheChainTheWalkDownEachTextFinds) {
-  struct Case {
-    std::string_view board;
-    int length;
-  };
-  std::vector<Case> cases = {
-      {"BACACAAAAAAAABBBCBCACCCBB", 22}, {"BACACAAAAAAAABBBCBCACCCBB", 25},
-      {"ABCCABACCCCACCAABBACCBBBB", 22}, {"ABCCABACCCCACCAABBACCBBBB", 25},
-      {"CACAAABBBBABACCBBBBBCACBA", 22}, {"CACAAABBBBABACCBBBBBCACBA", 25},
-      {"CACBACAABAACACBAABCAABCAC", 25}, {"AAAAAAAAAAAAAAAAAAAAAAAAB", 22},
-  };
-  PoolBoards pool(5);
-  std::vector<std::string> drawn;
-  for (int n = 0; n < 6; ++n) {
-    const wirdel::game::BoardLetters board = pool.Next();
-    std::string& letters = drawn.emplace_back();
-    for (const std::string& square : board) letters += square;
-    for (int length : {22, 23, 24, 25}) cases.push_back({letters, length});
-  }
-  for (const Case& c : cases) {
+  const std::vector<BoardAtLength> cases = WithDrawnBoards(
+      {
+          {"BACACAAAAAAAABBBCBCACCCBB", 22},
+          {"BACACAAAAAAAABBBCBCACCCBB", 25},
+          {"ABCCABACCCCACCAABBACCBBBB", 22},
+          {"ABCCABACCCCACCAABBACCBBBB", 25},
+          {"CACAAABBBBABACCBBBBBCACBA", 22},
+          {"CACAAABBBBABACCBBBBBCACBA", 25},
+          {"CACBACAABAACACBAABCAABCAC", 25},
+          {"AAAAAAAAAAAAAAAAAAAAAAAAB", 22},
+      },
+      5, {22, 23, 24, 25});
+  for (const BoardAtLength& c : cases) {
     SCOPED_TRACE(std::string(c.board) + " at length " + std::to_string(c.length));
     const SquareLetters letters = SquareLettersOf(BoardOf(c.board));
     SilentHost host;
@@ -122,5 +134,38 @@ TEST(LastNewLongChain, FindsTheChainTheWalkDownEachTextFinds) {
     ASSERT_TRUE(walked && fromStates);
     EXPECT_EQ(TextOf(*fromStates, c.length, letters), TextOf(*walked, c.length, letters));
     EXPECT_TRUE(SameSquares(*fromStates, *walked));
+  }
+}
+
+// The walk hands on the first path of each prefix of the chain it finds, most of them made from
+// the shorter prefix's first path and a square more: each must be the path a walk up from the
+// first square finds. Boards of few letters, where many paths spell a text, and boards drawn
+// from the pool.
+TEST(LastNewChain, HandsOnTheFirstPathOfEachPrefixOfItsChain) {
+  const std::vector<BoardAtLength> cases = WithDrawnBoards(
+      {
+          {"BACACAAAAAAAABBBCBCACCCBB", 9},
+          {"BACACAAAAAAAABBBCBCACCCBB", 12},
+          {"ABCCABACCCCACCAABBACCBBBB", 11},
+          {"AAAAAAAAAAAAAAAAAAAAAAAAB", 8},
+          {"AAAAAAAAAAAAAAAAAAAAAAAAB", 14},
+      },
+      17, {6, 13, 19, 25});
+  for (const BoardAtLength& c : cases) {
+    SCOPED_TRACE(std::string(c.board) + " at length " + std::to_string(c.length));
+    const SquareLetters letters = SquareLettersOf(BoardOf(c.board));
+    SilentHost host;
+    ChainCompletion walkCompletion(c.length), checkCompletion(c.length);
+    LastNewChain walk(letters, walkCompletion, host);
+    const std::optional<BoardPath> chain = walk.Find();
+    ASSERT_TRUE(chain);
+    const std::string text = TextOf(*chain, c.length, letters);
+    for (int length = 0; length < c.length; ++length) {
+      SCOPED_TRACE("prefix of " + std::to_string(length));
+      const std::optional<BoardPath> first = FirstSpellingPath(
+          std::string_view(text).substr(0, length), BoardPath{}, letters, checkCompletion);
+      ASSERT_TRUE(first);
+      EXPECT_TRUE(SameSquares(walk.FirstSpellingOfFound(length), *first));
+    }
   }
 }
