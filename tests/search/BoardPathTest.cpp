@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "PathOf.h"
+
 #include <vector>
 
 using namespace wirdel::search;
+using wirdel::support::PathOf;
 
 namespace {
-
-BoardPath PathOf(const std::vector<int>& squares) {
-  BoardPath path;
-  for (const int square : squares) path.Push(square);
-  return path;
-}
 
 // Paths of the whole board too, whose last square lies past the words compared eight at once.
 TEST(BoardPath, BeginsOnlyWithItsOwnFirstSquaresInOrder) {

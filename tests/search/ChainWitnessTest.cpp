@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChainChecks.h"
+#include "PathOf.h"
 #include "RandomPaths.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 using namespace wirdel::game;
 using namespace wirdel::search;
 using wirdel::support::IsChain;
+using wirdel::support::PathOf;
 using wirdel::support::RandomPath;
 
 namespace {
@@ -58,8 +60,7 @@ TEST(ChainWitness, BendsOnlyToPathsThatGrowIntoChains) {
   };
   for (const Case& c : cases) {
     ChainWitness witness = SnakeWitness(c.chainLength);
-    BoardPath path;
-    for (const int square : c.path) path.Push(square);
+    const BoardPath path = PathOf(c.path);
     EXPECT_EQ(witness.BendTo(path), c.bends) << c.what;
     EXPECT_TRUE(IsChain(witness.Squares(), c.chainLength)) << c.what;
     if (c.bends) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChainChecks.h"
+#include "PathOf.h"
 #include "RandomPaths.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 using namespace wirdel::game;
 using namespace wirdel::search;
 using wirdel::support::IsChain;
+using wirdel::support::PathOf;
 using wirdel::support::RandomPath;
 
 namespace {
@@ -70,8 +72,7 @@ TEST(DeadEndRotations, MendOnlyIntoRealChains) {
       {"the board cut in two", 25, {2, 7, 12, 17, 22}, {21, 20, 15, 10, 5, 0, 1, 6, 11, 16}, false},
   };
   for (const Case& c : cases) {
-    BoardPath path;
-    for (const int square : c.path) path.Push(square);
+    const BoardPath path = PathOf(c.path);
     const int remaining = c.chainLength - path.length;
     std::array<std::int8_t, SquareCount> tail{};
     std::copy(c.walk.begin(), c.walk.end(), tail.begin());

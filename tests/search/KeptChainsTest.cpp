@@ -2,22 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "PathOf.h"
+
 #include <vector>
 
 using namespace wirdel::game;
 using namespace wirdel::search;
+using wirdel::support::PathOf;
 
 namespace {
 
 // Row by row, every other row right to left: a chain of the whole board.
 constexpr ChainSquares Snake = {0,  1,  2,  3,  4,  9,  8,  7,  6,  5,  10, 11, 12,
                                 13, 14, 19, 18, 17, 16, 15, 20, 21, 22, 23, 24};
-
-BoardPath PathOf(const std::vector<int>& squares) {
-  BoardPath path;
-  for (const int square : squares) path.Push(square);
-  return path;
-}
 
 // The snake kept with a word of its first `shared` squares, against the next word's path: only
 // a square of the snake's lower than the longer path's, past the word, shows a lower first chain.
