@@ -14,6 +14,12 @@ namespace {
 // to the full search.
 constexpr int MostRotations = 4;
 
+SquareSet SquaresOf(const std::int8_t* squares, int count) {
+  SquareSet set = 0;
+  for (int at = 0; at < count; ++at) set |= SquareBit(squares[at]);
+  return set;
+}
+
 class Mending {
  public:
   Mending(const BoardPath& path, int remaining, std::int8_t* tail, int taken)
@@ -22,14 +28,11 @@ class Mending {
         remaining_(remaining - taken),
         taken_(taken),
         pathBefore_(path.visited & ~SquareBit(path.End())),
-        free_(AllSquares & ~path.visited),
+        free_(AllSquares & ~path.visited & ~SquaresOf(tail, taken)),
+        onward_(free_),
         tail_(tail) {
     place_[start_] = -1;
-    for (int at = 0; at < taken; ++at) {
-      place_[tail[at]] = static_cast<std::int8_t>(at);
-      free_ &= ~SquareBit(tail[at]);
-    }
-    onward_ = NeighbourCounts(free_);
+    for (int at = 0; at < taken; ++at) place_[tail[at]] = static_cast<std::int8_t>(at);
   }
 
   std::optional<SquareSet> Mend() {
@@ -96,7 +99,8 @@ class Mending {
   // The path's squares before its end, which stay as they are.
   SquareSet pathBefore_;
   SquareSet free_;
-  NeighbourCounts onward_{0};
+  // Made once, from the squares free at the dead end: the counts cost a tree of adders.
+  NeighbourCounts onward_;
   std::int8_t* tail_;
   // Where each of the walk's squares stands in `tail_`; the path's end stands just before it.
   std::array<std::int8_t, game::SquareCount> place_{};
