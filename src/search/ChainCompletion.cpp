@@ -32,23 +32,55 @@ SquareSet LowestOf(SquareSet squares) {
   return squares & (0u - squares);
 }
 
+// The part of `within` that `seed` hangs together with, or none when it hangs together with all of
+// `around`: grown only until it reaches them, which for squares close together mostly takes a
+// step or two, where a whole part takes as many steps as it is wide.
+SquareSet PartCutOff(SquareSet within, SquareSet seed, SquareSet around) {
+  SquareSet reached = seed;
+  while ((reached & around) != around) {
+    const SquareSet grown = WithSquaresAround(reached) & within;
+    if (grown == reached) return reached;
+    reached = grown;
+  }
+  return 0;
+}
+
 // The chain goes through all but `spare` squares of the region, starting next to `end`. Take a
 // square that splits the region into parts, and call a part too large to leave out a large one:
 // the chain passes the square once, from the part it starts in to one other part, so two large
 // parts must be those, the one it does not start in holding its last square, and three large
 // parts cannot all be gone through. `lastSquares` are the squares that may still be the last.
+// In a region that hangs together every part holds a square next to the splitting one: a part is
+// grown from those left until it reaches them all, and what is left then is the last part, with
+// no fill of its own; most squares that may split do not, and are told at once.
 bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares) {
-  const SquareSet starts = Neighbours(end);
+  const SquareSet starts = Neighbours(end) & region;
+  // The region is what the squares next to the end reach: it falls apart when they do. The chain
+  // keeps to one part and leaves the others out, which only a lone square to spare may be.
+  if (const SquareSet firstPart = PartCutOff(region, LowestOf(starts), starts)) {
+    const SquareSet others = region & ~firstPart;
+    if (spare == 0 || (SquaresIn(firstPart) > 1 && SquaresIn(others) > 1)) return true;
+    const SquareSet kept = SquaresIn(firstPart) > 1 ? firstPart : others;
+    return CannotGoThrough(kept, end, 0, lastSquares & kept);
+  }
   for (SquareSet splits = SquaresThatMaySplit(region); splits != 0; splits &= splits - 1) {
-    const SquareSet others = region & ~LowestOf(splits);
+    const SquareSet split = LowestOf(splits);
+    SquareSet rest = region & ~split;
+    SquareSet around = Neighbours(LowestSquare(split)) & rest;
+    SquareSet part = PartCutOff(rest, LowestOf(around), around);
+    if (part == 0) continue;
     SquareSet large[2];
     int largeCount = 0;
-    SquareSet part = 0;
-    for (SquareSet rest = others; rest != 0; rest &= ~part) {
-      part = ReachableSquares(rest, LowestOf(rest));
-      if (part == others || SquaresIn(part) <= spare) continue;
-      if (largeCount == 2) return true;
-      large[largeCount++] = part;
+    for (;;) {
+      if (SquaresIn(part) > spare) {
+        if (largeCount == 2) return true;
+        large[largeCount++] = part;
+      }
+      rest &= ~part;
+      around &= ~part;
+      if (rest == 0) break;
+      part = PartCutOff(rest, LowestOf(around), around);
+      if (part == 0) part = rest;
     }
     if (largeCount < 2) continue;
     const bool startsInFirst = (large[0] & starts) != 0;
