@@ -56,12 +56,17 @@ SquareSet PartCutOff(SquareSet within, SquareSet seed, SquareSet around) {
 bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares) {
   const SquareSet starts = Neighbours(end) & region;
   // The region is what the squares next to the end reach: it falls apart when they do. The chain
-  // keeps to one part and leaves the others out, which only a lone square to spare may be.
+  // keeps to one part and leaves the others out, which only squares to spare may be.
   if (const SquareSet firstPart = PartCutOff(region, LowestOf(starts), starts)) {
     const SquareSet others = region & ~firstPart;
-    if (spare == 0 || (SquaresIn(firstPart) > 1 && SquaresIn(others) > 1)) return true;
-    const SquareSet kept = SquaresIn(firstPart) > 1 ? firstPart : others;
-    return CannotGoThrough(kept, end, 0, lastSquares & kept);
+    const int firstSize = SquaresIn(firstPart);
+    const int othersSize = SquaresIn(others);
+    if (firstSize > spare && othersSize > spare) return true;
+    if (firstSize > spare)
+      return CannotGoThrough(firstPart, end, spare - othersSize, lastSquares & firstPart);
+    if (othersSize > spare)
+      return CannotGoThrough(others, end, spare - firstSize, lastSquares & others);
+    return false;
   }
   for (SquareSet splits = SquaresThatMaySplit(region); splits != 0; splits &= splits - 1) {
     const SquareSet split = LowestOf(splits);
@@ -92,19 +97,23 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
   return false;
 }
 
-// Too few free squares within reach; or, with at most one square to spare, more squares that
-// could only end the chain or be left out than there are such places (a square with fewer than
-// two neighbours among the rest can be neither entered nor left on the way), or parts that
-// cannot all be gone through. With more to spare these hardly ever rule a state out; below
-// `shortestToProve` squares to go they are not tried. Inline in the search's every step, though
-// the mending asks it too.
+// Too few free squares within reach; or, with at most `mostSpare` squares to spare, more squares
+// that could only end the chain or be left out than there are such places (a square with fewer
+// than two neighbours among the rest can be neither entered nor left on the way), or parts that
+// cannot all be gone through. Inside the search, with more than one to spare these hardly ever
+// rule a state out; below `shortestToProve` squares to go they are not tried. Inline in the
+// search's every step, though the start of a search asks it too.
+constexpr int SearchedSpare = 1;
+// Before a mending or a search, which cost many times the proofs, they are tried whatever the
+// spare.
+constexpr int AnySpare = game::SquareCount;
 [[gnu::always_inline]] inline bool Hopeless(SquareSet visited, int end, int remaining,
-                                            int shortestToProve) {
+                                            int shortestToProve, int mostSpare) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
   const int room = SquaresIn(region);
   if (room < remaining) return true;
   const int spare = room - remaining;
-  if (spare > 1 || remaining < shortestToProve) return false;
+  if (spare > mostSpare || remaining < shortestToProve) return false;
   const SquareSet deadEnds = region & ~SquaresWithTwoNeighboursIn(region | SquareBit(end));
   const int deadEndCount = SquaresIn(deadEnds);
   if (deadEndCount > spare + 1) return true;
@@ -172,11 +181,17 @@ std::optional<bool> ChainCompletion::KnownOrWitnessed(const BoardPath& path) {
   return std::nullopt;
 }
 
-// The full search, its chain kept as the witness when it finds one whole.
+// The full search, its chain kept as the witness when it finds one whole. Its callers have asked
+// the table already, and leave more than two squares to go.
 bool ChainCompletion::SearchKeepingChain(const BoardPath& path) {
   const SquareSet visited = path.visited;
-  return KeepSearchedChain(path, Search(visited, path.End(), chainLength_ - path.length,
-                                        NeighbourCounts(AllSquares & ~visited)));
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
+  const bool completable =
+      !Hopeless(visited, end, remaining, shortestToProve_, SearchedSpare) &&
+      TryMoves(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  memo_.Store(visited, end, completable);
+  return KeepSearchedChain(path, completable);
 }
 
 bool ChainCompletion::KeepSearchedChain(const BoardPath& path, bool completable) {
@@ -209,7 +224,7 @@ bool ChainCompletion::MendedOrSearched(const BoardPath& path) {
   const int remaining = chainLength_ - path.length;
   std::int8_t* const rest = rest_.data() + path.length;
   bool completable = false;
-  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
+  if (!Hopeless(visited, end, remaining, shortestToProve_, AnySpare)) {
     if (const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_)) {
       memo_.Store(visited, end, true);
       witness_.Hold(path, rest, *left);
@@ -235,7 +250,7 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
     restWhole_ = false;
     return *known;
   }
-  const bool completable = !Hopeless(visited, end, remaining, shortestToProve_) &&
+  const bool completable = !Hopeless(visited, end, remaining, shortestToProve_, SearchedSpare) &&
                            TryMoves(visited, end, remaining, onward);
   memo_.Store(visited, end, completable);
   return completable;
