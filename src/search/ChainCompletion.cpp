@@ -104,9 +104,10 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
 // rule a state out; below `shortestToProve` squares to go they are not tried. Inline in the
 // search's every step, though the start of a search asks it too.
 constexpr int SearchedSpare = 1;
-// Before a mending or a search, which cost many times the proofs, they are tried whatever the
-// spare.
+// Before a mending, which costs many times the proofs, they are tried whatever the spare and
+// however few squares are left to go.
 constexpr int AnySpare = game::SquareCount;
+constexpr int AnyRemaining = 0;
 [[gnu::always_inline]] inline bool Hopeless(SquareSet visited, int end, int remaining,
                                             int shortestToProve, int mostSpare) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
@@ -224,7 +225,7 @@ bool ChainCompletion::MendedOrSearched(const BoardPath& path) {
   const int remaining = chainLength_ - path.length;
   std::int8_t* const rest = rest_.data() + path.length;
   bool completable = false;
-  if (!Hopeless(visited, end, remaining, shortestToProve_, AnySpare)) {
+  if (!Hopeless(visited, end, remaining, AnyRemaining, AnySpare)) {
     if (const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_)) {
       memo_.Store(visited, end, true);
       witness_.Hold(path, rest, *left);
