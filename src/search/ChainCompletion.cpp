@@ -32,23 +32,60 @@ SquareSet LowestOf(SquareSet squares) {
   return squares & (0u - squares);
 }
 
+// The part of `within` that `seed` hangs together with, or none when it hangs together with all of
+// `around`: grown only until it reaches them, which for squares close together mostly takes a
+// step or two, where a whole part takes as many steps as it is wide.
+SquareSet PartCutOff(SquareSet within, SquareSet seed, SquareSet around) {
+  SquareSet reached = seed;
+  while ((reached & around) != around) {
+    const SquareSet grown = WithSquaresAround(reached) & within;
+    if (grown == reached) return reached;
+    reached = grown;
+  }
+  return 0;
+}
+
 // The chain goes through all but `spare` squares of the region, starting next to `end`. Take a
 // square that splits the region into parts, and call a part too large to leave out a large one:
 // the chain passes the square once, from the part it starts in to one other part, so two large
 // parts must be those, the one it does not start in holding its last square, and three large
 // parts cannot all be gone through. `lastSquares` are the squares that may still be the last.
+// In a region that hangs together every part holds a square next to the splitting one: a part is
+// grown from those left until it reaches them all, and what is left then is the last part, with
+// no fill of its own; most squares that may split do not, and are told at once.
 bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares) {
-  const SquareSet starts = Neighbours(end);
+  const SquareSet starts = Neighbours(end) & region;
+  // The region is what the squares next to the end reach: it falls apart when they do. The chain
+  // keeps to one part and leaves the others out, which only squares to spare may be.
+  if (const SquareSet firstPart = PartCutOff(region, LowestOf(starts), starts)) {
+    const SquareSet others = region & ~firstPart;
+    const int firstSize = SquaresIn(firstPart);
+    const int othersSize = SquaresIn(others);
+    if (firstSize > spare && othersSize > spare) return true;
+    if (firstSize > spare)
+      return CannotGoThrough(firstPart, end, spare - othersSize, lastSquares & firstPart);
+    if (othersSize > spare)
+      return CannotGoThrough(others, end, spare - firstSize, lastSquares & others);
+    return false;
+  }
   for (SquareSet splits = SquaresThatMaySplit(region); splits != 0; splits &= splits - 1) {
-    const SquareSet others = region & ~LowestOf(splits);
+    const SquareSet split = LowestOf(splits);
+    SquareSet rest = region & ~split;
+    SquareSet around = Neighbours(LowestSquare(split)) & rest;
+    SquareSet part = PartCutOff(rest, LowestOf(around), around);
+    if (part == 0) continue;
     SquareSet large[2];
     int largeCount = 0;
-    SquareSet part = 0;
-    for (SquareSet rest = others; rest != 0; rest &= ~part) {
-      part = ReachableSquares(rest, LowestOf(rest));
-      if (part == others || SquaresIn(part) <= spare) continue;
-      if (largeCount == 2) return true;
-      large[largeCount++] = part;
+    for (;;) {
+      if (SquaresIn(part) > spare) {
+        if (largeCount == 2) return true;
+        large[largeCount++] = part;
+      }
+      rest &= ~part;
+      around &= ~part;
+      if (rest == 0) break;
+      part = PartCutOff(rest, LowestOf(around), around);
+      if (part == 0) part = rest;
     }
     if (largeCount < 2) continue;
     const bool startsInFirst = (large[0] & starts) != 0;
@@ -60,19 +97,24 @@ bool CannotGoThrough(SquareSet region, int end, int spare, SquareSet lastSquares
   return false;
 }
 
-// Too few free squares within reach; or, with at most one square to spare, more squares that
-// could only end the chain or be left out than there are such places (a square with fewer than
-// two neighbours among the rest can be neither entered nor left on the way), or parts that
-// cannot all be gone through. With more to spare these hardly ever rule a state out; below
-// `shortestToProve` squares to go they are not tried. Inline in the search's every step, though
-// the mending asks it too.
+// Too few free squares within reach; or, with at most `mostSpare` squares to spare, more squares
+// that could only end the chain or be left out than there are such places (a square with fewer
+// than two neighbours among the rest can be neither entered nor left on the way), or parts that
+// cannot all be gone through. Inside the search, with more than one to spare these hardly ever
+// rule a state out; below `shortestToProve` squares to go they are not tried. Inline in the
+// search's every step, though the start of a search asks it too.
+constexpr int SearchedSpare = 1;
+// Before a mending, which costs many times the proofs, they are tried whatever the spare and
+// however few squares are left to go.
+constexpr int AnySpare = game::SquareCount;
+constexpr int AnyRemaining = 0;
 [[gnu::always_inline]] inline bool Hopeless(SquareSet visited, int end, int remaining,
-                                            int shortestToProve) {
+                                            int shortestToProve, int mostSpare) {
   const SquareSet region = ReachableSquares(AllSquares & ~visited, Neighbours(end));
   const int room = SquaresIn(region);
   if (room < remaining) return true;
   const int spare = room - remaining;
-  if (spare > 1 || remaining < shortestToProve) return false;
+  if (spare > mostSpare || remaining < shortestToProve) return false;
   const SquareSet deadEnds = region & ~SquaresWithTwoNeighboursIn(region | SquareBit(end));
   const int deadEndCount = SquaresIn(deadEnds);
   if (deadEndCount > spare + 1) return true;
@@ -140,11 +182,17 @@ std::optional<bool> ChainCompletion::KnownOrWitnessed(const BoardPath& path) {
   return std::nullopt;
 }
 
-// The full search, its chain kept as the witness when it finds one whole.
+// The full search, its chain kept as the witness when it finds one whole. Its callers have asked
+// the table already, and leave more than two squares to go.
 bool ChainCompletion::SearchKeepingChain(const BoardPath& path) {
   const SquareSet visited = path.visited;
-  return KeepSearchedChain(path, Search(visited, path.End(), chainLength_ - path.length,
-                                        NeighbourCounts(AllSquares & ~visited)));
+  const int end = path.End();
+  const int remaining = chainLength_ - path.length;
+  const bool completable =
+      !Hopeless(visited, end, remaining, shortestToProve_, SearchedSpare) &&
+      TryMoves(visited, end, remaining, NeighbourCounts(AllSquares & ~visited));
+  memo_.Store(visited, end, completable);
+  return KeepSearchedChain(path, completable);
 }
 
 bool ChainCompletion::KeepSearchedChain(const BoardPath& path, bool completable) {
@@ -177,7 +225,7 @@ bool ChainCompletion::MendedOrSearched(const BoardPath& path) {
   const int remaining = chainLength_ - path.length;
   std::int8_t* const rest = rest_.data() + path.length;
   bool completable = false;
-  if (!Hopeless(visited, end, remaining, shortestToProve_)) {
+  if (!Hopeless(visited, end, remaining, AnyRemaining, AnySpare)) {
     if (const std::optional<SquareSet> left = MendDeadEnd(path, remaining, rest, walked_)) {
       memo_.Store(visited, end, true);
       witness_.Hold(path, rest, *left);
@@ -203,7 +251,7 @@ bool ChainCompletion::Search(SquareSet visited, int end, int remaining,
     restWhole_ = false;
     return *known;
   }
-  const bool completable = !Hopeless(visited, end, remaining, shortestToProve_) &&
+  const bool completable = !Hopeless(visited, end, remaining, shortestToProve_, SearchedSpare) &&
                            TryMoves(visited, end, remaining, onward);
   memo_.Store(visited, end, completable);
   return completable;

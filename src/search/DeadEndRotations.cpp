@@ -11,8 +11,16 @@ namespace wirdel::search {
 namespace {
 
 // Nearly every dead end that rotations mend takes four or fewer; past them, the dead end is left
-// to the full search.
+// to the full search. Where the chain must take every free square, that search proves each of
+// its states with a proof that the squares left can all be gone through, and more rotations pay.
 constexpr int MostRotations = 4;
+constexpr int MostRotationsTakingEverySquare = 9;
+
+SquareSet SquaresOf(const std::int8_t* squares, int count) {
+  SquareSet set = 0;
+  for (int at = 0; at < count; ++at) set |= SquareBit(squares[at]);
+  return set;
+}
 
 class Mending {
  public:
@@ -22,14 +30,13 @@ class Mending {
         remaining_(remaining - taken),
         taken_(taken),
         pathBefore_(path.visited & ~SquareBit(path.End())),
-        free_(AllSquares & ~path.visited),
+        free_(AllSquares & ~path.visited & ~SquaresOf(tail, taken)),
+        onward_(free_),
+        mostRotations_(SquaresIn(free_) == remaining_ ? MostRotationsTakingEverySquare
+                                                      : MostRotations),
         tail_(tail) {
     place_[start_] = -1;
-    for (int at = 0; at < taken; ++at) {
-      place_[tail[at]] = static_cast<std::int8_t>(at);
-      free_ &= ~SquareBit(tail[at]);
-    }
-    onward_ = NeighbourCounts(free_);
+    for (int at = 0; at < taken; ++at) place_[tail[at]] = static_cast<std::int8_t>(at);
   }
 
   std::optional<SquareSet> Mend() {
@@ -40,7 +47,7 @@ class Mending {
       if (remaining_ == 0)
         return free_ | SquareBit(tail_[taken_ - 1]) | SquareBit(tail_[taken_ - 2]);
       const SquareSet pivots = Pivots() & ~(rotations != 0 ? SquareBit(lastPivot) : 0);
-      if (rotations == MostRotations || pivots == 0) return std::nullopt;
+      if (rotations == mostRotations_ || pivots == 0) return std::nullopt;
       lastPivot = PivotToTry(pivots);
       TurnRoundAfter(lastPivot);
     }
@@ -96,7 +103,9 @@ class Mending {
   // The path's squares before its end, which stay as they are.
   SquareSet pathBefore_;
   SquareSet free_;
-  NeighbourCounts onward_{0};
+  // Made once, from the squares free at the dead end: the counts cost a tree of adders.
+  NeighbourCounts onward_;
+  int mostRotations_;
   std::int8_t* tail_;
   // Where each of the walk's squares stands in `tail_`; the path's end stands just before it.
   std::array<std::int8_t, game::SquareCount> place_{};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EmptyBoardWalks.h"
+#include "PathOf.h"
 #include "RandomPaths.h"
 
 #include <map>
@@ -12,6 +13,7 @@
 
 using namespace wirdel::game;
 using namespace wirdel::search;
+using wirdel::support::PathOf;
 using wirdel::support::RandomPath;
 
 namespace {
@@ -81,6 +83,51 @@ TEST(ChainCompletion, AgreesWithTryingEveryMove) {
       }
     }
   EXPECT_GT(hopeless, 100);
+}
+
+// Hand-made paths whose free squares fall apart, or hang by one square, with few squares to
+// spare: the proofs of hopelessness must rule out only what trying every move rules out,
+// with the hopeless states ruled out late and early alike. Squares are numbered row by row:
+//    0  1  2  3  4
+//    5  6  7  8  9
+//   10 11 12 13 14
+//   15 16 17 18 19
+//   20 21 22 23 24
+TEST(ChainCompletion, GoesThroughRegionsThatFallApartOnlyWhereEveryMoveDoes) {
+  struct Case {
+    const char* name;
+    int chainLength;
+    std::vector<int> squares;
+    bool completable;
+  };
+  // Ends on 1 with 0 shut off, nine squares beyond; with 0 and 5 shut off; and on 1 between the
+  // parts either side of the diagonal from 0 to 24.
+  const std::vector<int> CornerShutOff = {20, 21, 22, 23, 24, 19, 18, 17, 16, 15, 10, 11, 5, 6, 1};
+  const std::vector<int> TwoShutOff = {20, 21, 22, 23, 24, 19, 18, 17, 16, 15, 10, 11, 6, 1};
+  const std::vector<int> Diagonal = {0, 6, 12, 18, 24, 19, 13, 7, 1};
+  const Case cases[] = {
+      {"column 2 leaves two halves", 25, {2, 7, 12, 17, 22}, false},
+      {"two halves, one square to spare", 24, {2, 7, 12, 17, 22}, false},
+      {"two halves, room for one", 15, {2, 7, 12, 17, 22}, true},
+      {"a corner shut off next to the end", 25, CornerShutOff, false},
+      {"a corner shut off, one to spare", 24, CornerShutOff, true},
+      {"two squares shut off, one to spare", 24, TwoShutOff, false},
+      {"two squares shut off, two to spare", 23, TwoShutOff, true},
+      {"a diagonal leaves parts of 6 and 10", 25, Diagonal, false},
+      {"parts of 6 and 10, one to spare", 24, Diagonal, false},
+      {"parts of 6 and 10, room for the larger", 19, Diagonal, true},
+      {"the halves hang by one square", 25, {10, 11, 12, 13}, true},
+      {"hanging by one square, one to spare", 24, {10, 11, 12, 13}, true},
+  };
+  for (const Case& c : cases) {
+    const BoardPath path = PathOf(c.squares);
+    ASSERT_EQ(PlainCompletion(c.chainLength).CanComplete(path), c.completable) << c.name;
+    for (const bool early : {false, true}) {
+      ChainCompletion completion(c.chainLength);
+      if (early) completion.ProveHopelessEarly();
+      EXPECT_EQ(completion.CanComplete(path), c.completable) << c.name << (early ? " early" : "");
+    }
+  }
 }
 
 // A walk made on the empty board vouches for a path only where the path can go on, at every
