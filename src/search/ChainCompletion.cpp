@@ -10,11 +10,15 @@ namespace wirdel::search {
 namespace {
 
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
-// Each square it takes but the last two, which are certain, goes to `take`.
-template <class Take>
+// Each square it takes but the last two, which are certain, goes to `take`. Asking the empty
+// board's walks, it asks at every second step whether the rest lies along one of them.
+template <bool AsksEmptyBoardWalks, class Take>
 bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
   SquareSet free = AllSquares & ~visited;
-  NeighbourCounts onward(free);
+  // A copy whose address the constructor never saw, so that the counts stay in registers
+  // across the calls to the empty board's walks.
+  const NeighbourCounts counted(free);
+  NeighbourCounts onward = counted;
   for (; remaining > 0; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
     if (moves == 0) return false;
@@ -24,8 +28,23 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
     take(end);
     free &= ~SquareBit(end);
     onward.Remove(end);
+    if constexpr (AsksEmptyBoardWalks) {
+      if (remaining % 2 == 0 && FollowsEmptyBoardWalk(AllSquares & ~free, end, remaining - 1))
+        return true;
+    }
   }
   return true;
+}
+
+// The greedy walk where none of its squares is kept. Once it has left the path's crowded
+// beginning, the rest mostly lies along a walk made on the empty board, which saves the steps
+// left; a chain that leaves fewer than two free squares off it hardly ever does.
+[[gnu::always_inline]] inline bool GreedyWalkReaches(SquareSet visited, int end, int remaining,
+                                                     int chainLength) {
+  const auto takeNothing = [](int) {};
+  if (chainLength > game::SquareCount - 2)
+    return GreedyWalkLasts<false>(visited, end, remaining, takeNothing);
+  return GreedyWalkLasts<true>(visited, end, remaining, takeNothing);
 }
 
 SquareSet LowestOf(SquareSet squares) {
@@ -105,11 +124,11 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
-  const auto takeNothing = [](int) {};
-  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, takeNothing))
+  if (chainLength_ <= ShortChain && GreedyWalkReaches(visited, end, remaining, chainLength_))
     return true;
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  if (Witnessed() ? KeptGreedyChain(path) : GreedyWalkLasts(visited, end, remaining, takeNothing)) {
+  if (Witnessed() ? KeptGreedyChain(path)
+                  : GreedyWalkReaches(visited, end, remaining, chainLength_)) {
     memo_.Store(visited, end, true);
     return true;
   }
@@ -162,7 +181,8 @@ bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
     *rest++ = static_cast<std::int8_t>(square);
     left &= ~SquareBit(square);
   };
-  const bool reached = GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take);
+  const bool reached =
+      GreedyWalkLasts<false>(path.visited, path.End(), chainLength_ - path.length, take);
   walked_ = static_cast<int>(rest - first);
   if (reached) witness_.Hold(path, first, left);
   return reached;
@@ -266,7 +286,7 @@ bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPa
         FollowsEmptyBoardWalk(step.visited, step.End(), remaining))
       return true;
     if (const auto known = memo_.Find(step.visited, step.End())) return *known;
-    return GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
+    return GreedyWalkReaches(step.visited, step.End(), remaining, chainLength_);
   };
   if (anyLowerSquare(walkProves)) return false;
   // The walks have failed every square: what is left of CanComplete is the proof past them.
