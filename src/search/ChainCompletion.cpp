@@ -9,16 +9,24 @@ namespace wirdel::search {
 
 namespace {
 
+// A copy made from a temporary: no call has seen its address, so the compiler may keep it in
+// registers across calls.
+template <class T>
+T Copied(const T& value) {
+  return value;
+}
+
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
 // Each square it takes but the last two, which are certain, goes to `take`. Asking the empty
-// board's walks, it asks at every second step whether the rest lies along one of them.
+// board's walks, it asks at every second step whether the rest lies along one of them. Inline
+// where it is asked for: the walk of the listing order's checks runs in their loop.
 template <bool AsksEmptyBoardWalks, class Take>
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
+[[gnu::always_inline]] inline bool GreedyWalkLasts(SquareSet visited, int end, int remaining,
+                                                   Take take) {
   SquareSet free = AllSquares & ~visited;
-  // A copy whose address the constructor never saw, so that the counts stay in registers
-  // across the calls to the empty board's walks.
-  const NeighbourCounts counted(free);
-  NeighbourCounts onward = counted;
+  // Asking, the counts stay in registers across the calls to the empty board's walks.
+  NeighbourCounts onward =
+      AsksEmptyBoardWalks ? Copied(NeighbourCounts(free)) : NeighbourCounts(free);
   for (; remaining > 0; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
     if (moves == 0) return false;
@@ -38,13 +46,21 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
 
 // The greedy walk where none of its squares is kept. Once it has left the path's crowded
 // beginning, the rest mostly lies along a walk made on the empty board, which saves the steps
-// left; a chain that leaves fewer than two free squares off it hardly ever does.
+// left; but a walk toward a short chain is over in a few steps anyway, and a chain that leaves
+// fewer than three free squares off it hardly ever lies along one.
+constexpr int ShortestChainAskingEmptyBoard = 10;
+constexpr int LongestChainAskingEmptyBoard = game::SquareCount - 3;
 [[gnu::always_inline]] inline bool GreedyWalkReaches(SquareSet visited, int end, int remaining,
                                                      int chainLength) {
   const auto takeNothing = [](int) {};
-  if (chainLength > game::SquareCount - 2)
+  if (chainLength < ShortestChainAskingEmptyBoard || chainLength > LongestChainAskingEmptyBoard)
     return GreedyWalkLasts<false>(visited, end, remaining, takeNothing);
   return GreedyWalkLasts<true>(visited, end, remaining, takeNothing);
+}
+// The same out of line, for the proofs, which it would otherwise cost the registers it saves.
+[[gnu::noinline]] bool GreedyWalkReachesApart(SquareSet visited, int end, int remaining,
+                                              int chainLength) {
+  return GreedyWalkReaches(visited, end, remaining, chainLength);
 }
 
 SquareSet LowestOf(SquareSet squares) {
@@ -124,11 +140,11 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
-  if (chainLength_ <= ShortChain && GreedyWalkReaches(visited, end, remaining, chainLength_))
+  if (chainLength_ <= ShortChain && GreedyWalkReachesApart(visited, end, remaining, chainLength_))
     return true;
   if (const auto known = KnownOrWitnessed(path)) return *known;
   if (Witnessed() ? KeptGreedyChain(path)
-                  : GreedyWalkReaches(visited, end, remaining, chainLength_)) {
+                  : GreedyWalkReachesApart(visited, end, remaining, chainLength_)) {
     memo_.Store(visited, end, true);
     return true;
   }
