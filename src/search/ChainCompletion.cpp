@@ -140,16 +140,25 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
-  if (chainLength_ <= ShortChain && GreedyWalkReachesApart(visited, end, remaining, chainLength_))
-    return true;
+  const bool walksFirst = WalksFirst();
+  if (walksFirst && GreedyWalkReachesApart(visited, end, remaining, chainLength_)) return true;
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  if (Witnessed() ? KeptGreedyChain(path)
-                  : GreedyWalkReachesApart(visited, end, remaining, chainLength_)) {
+  if (!walksFirst &&
+      (Witnessed() ? KeptGreedyChain(path)
+                   : GreedyWalkReachesApart(visited, end, remaining, chainLength_))) {
     memo_.Store(visited, end, true);
     return true;
   }
   if (Witnessed() && chainLength_ >= MendedChain) return MendedOrSearched(path);
   return SearchKeepingChain(path);
+}
+
+// Where the greedy walk nearly always finds a chain at once and no chain is kept, it goes before
+// the table, which would only fill with its answers; but boards of few letters ask about
+// millions of states that cannot grow, which the table answers at once.
+bool ChainCompletion::WalksFirst() const {
+  return chainLength_ <= ShortChain ||
+         (chainLength_ < WitnessedChain && shortestToProve_ == ShortestToProve);
 }
 
 bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
