@@ -140,12 +140,13 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
-  const bool walksFirst = WalksFirst();
-  if (walksFirst && GreedyWalkReachesApart(visited, end, remaining, chainLength_)) return true;
+  if (WalksFirst()) {
+    if (GreedyWalkReachesApart(visited, end, remaining, chainLength_)) return true;
+    return ProvesPastWalks(path);
+  }
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  if (!walksFirst &&
-      (Witnessed() ? KeptGreedyChain(path)
-                   : GreedyWalkReachesApart(visited, end, remaining, chainLength_))) {
+  if (Witnessed() ? KeptGreedyChain(path)
+                  : GreedyWalkReachesApart(visited, end, remaining, chainLength_)) {
     memo_.Store(visited, end, true);
     return true;
   }
