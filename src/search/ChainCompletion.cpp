@@ -9,12 +9,24 @@ namespace wirdel::search {
 
 namespace {
 
+// A copy made from a temporary: no call has seen its address, so the compiler may keep it in
+// registers across calls.
+template <class T>
+T Copied(const T& value) {
+  return value;
+}
+
 // One walk by the most urgent moves, never a step back: it proves most completable paths at once.
-// Each square it takes but the last two, which are certain, goes to `take`.
-template <class Take>
-bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
+// Each square it takes but the last two, which are certain, goes to `take`. Asking the empty
+// board's walks, it asks at every second step whether the rest lies along one of them. Inline
+// where it is asked for: the walk of the listing order's checks runs in their loop.
+template <bool AsksEmptyBoardWalks, class Take>
+[[gnu::always_inline]] inline bool GreedyWalkLasts(SquareSet visited, int end, int remaining,
+                                                   Take take) {
   SquareSet free = AllSquares & ~visited;
-  NeighbourCounts onward(free);
+  // Asking, the counts stay in registers across the calls to the empty board's walks.
+  NeighbourCounts onward =
+      AsksEmptyBoardWalks ? Copied(NeighbourCounts(free)) : NeighbourCounts(free);
   for (; remaining > 0; --remaining) {
     const SquareSet moves = UsefulMoves(end, free, onward, remaining);
     if (moves == 0) return false;
@@ -24,8 +36,31 @@ bool GreedyWalkLasts(SquareSet visited, int end, int remaining, Take take) {
     take(end);
     free &= ~SquareBit(end);
     onward.Remove(end);
+    if constexpr (AsksEmptyBoardWalks) {
+      if (remaining % 2 == 0 && FollowsEmptyBoardWalk(AllSquares & ~free, end, remaining - 1))
+        return true;
+    }
   }
   return true;
+}
+
+// The greedy walk where none of its squares is kept. Once it has left the path's crowded
+// beginning, the rest mostly lies along a walk made on the empty board, which saves the steps
+// left; but a walk toward a short chain is over in a few steps anyway, and a chain that leaves
+// fewer than three free squares off it hardly ever lies along one.
+constexpr int ShortestChainAskingEmptyBoard = 10;
+constexpr int LongestChainAskingEmptyBoard = game::SquareCount - 3;
+[[gnu::always_inline]] inline bool GreedyWalkReaches(SquareSet visited, int end, int remaining,
+                                                     int chainLength) {
+  const auto takeNothing = [](int) {};
+  if (chainLength < ShortestChainAskingEmptyBoard || chainLength > LongestChainAskingEmptyBoard)
+    return GreedyWalkLasts<false>(visited, end, remaining, takeNothing);
+  return GreedyWalkLasts<true>(visited, end, remaining, takeNothing);
+}
+// The same out of line, for the proofs, which it would otherwise cost the registers it saves.
+[[gnu::noinline]] bool GreedyWalkReachesApart(SquareSet visited, int end, int remaining,
+                                              int chainLength) {
+  return GreedyWalkReaches(visited, end, remaining, chainLength);
 }
 
 SquareSet LowestOf(SquareSet squares) {
@@ -147,16 +182,26 @@ bool ChainCompletion::Proves(const BoardPath& path) {
   const SquareSet visited = path.visited;
   const int end = path.End();
   const int remaining = chainLength_ - path.length;
-  const auto takeNothing = [](int) {};
-  if (chainLength_ <= ShortChain && GreedyWalkLasts(visited, end, remaining, takeNothing))
-    return true;
+  if (WalksFirst()) {
+    if (GreedyWalkReachesApart(visited, end, remaining, chainLength_)) return true;
+    return ProvesPastWalks(path);
+  }
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  if (Witnessed() ? KeptGreedyChain(path) : GreedyWalkLasts(visited, end, remaining, takeNothing)) {
+  if (Witnessed() ? KeptGreedyChain(path)
+                  : GreedyWalkReachesApart(visited, end, remaining, chainLength_)) {
     memo_.Store(visited, end, true);
     return true;
   }
   if (Witnessed() && chainLength_ >= MendedChain) return MendedOrSearched(path);
   return SearchKeepingChain(path);
+}
+
+// Where the greedy walk nearly always finds a chain at once and no chain is kept, it goes before
+// the table, which would only fill with its answers; but boards of few letters ask about
+// millions of states that cannot grow, which the table answers at once.
+bool ChainCompletion::WalksFirst() const {
+  return chainLength_ <= ShortChain ||
+         (chainLength_ < WitnessedChain && shortestToProve_ == ShortestToProve);
 }
 
 bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
@@ -210,7 +255,8 @@ bool ChainCompletion::KeptGreedyChain(const BoardPath& path) {
     *rest++ = static_cast<std::int8_t>(square);
     left &= ~SquareBit(square);
   };
-  const bool reached = GreedyWalkLasts(path.visited, path.End(), chainLength_ - path.length, take);
+  const bool reached =
+      GreedyWalkLasts<false>(path.visited, path.End(), chainLength_ - path.length, take);
   walked_ = static_cast<int>(rest - first);
   if (reached) witness_.Hold(path, first, left);
   return reached;
@@ -314,7 +360,7 @@ bool ChainCompletion::FirstChainGoesThrough(const BoardPath& path, const BoardPa
         FollowsEmptyBoardWalk(step.visited, step.End(), remaining))
       return true;
     if (const auto known = memo_.Find(step.visited, step.End())) return *known;
-    return GreedyWalkLasts(step.visited, step.End(), remaining, [](int) {});
+    return GreedyWalkReaches(step.visited, step.End(), remaining, chainLength_);
   };
   if (anyLowerSquare(walkProves)) return false;
   // The walks have failed every square: what is left of CanComplete is the proof past them.

@@ -62,8 +62,8 @@ class ChainCompletion {
     return chainLength == game::SquareCount ? StatesOfWholeBoardChains : StatesOfLongChains;
   }
   // Chains this short leave so much room that the greedy walk nearly always finds one at once:
-  // it is tried before the table, which would only fill with its answers and, on boards of few
-  // letters, grow past the caches.
+  // it is tried before the table on every board, as on boards of few letters the table would
+  // only fill with its answers and grow past the caches.
   static constexpr int ShortChain = 12;
 
   // Chains this long keep the last chain found to vouch for the next path.
@@ -84,6 +84,7 @@ class ChainCompletion {
   // Proves, for a path that neither the empty-board walks nor the greedy walk complete.
   bool ProvesPastWalks(const BoardPath& path);
   bool Witnessed() const;
+  bool WalksFirst() const;
   std::optional<bool> KnownOrWitnessed(const BoardPath& path);
   bool SearchKeepingChain(const BoardPath& path);
   bool KeptGreedyChain(const BoardPath& path);

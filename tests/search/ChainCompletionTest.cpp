@@ -58,12 +58,13 @@ class PlainCompletion {
 
 // The long chains, where whole regions must be gone through and the pruning proves paths
 // hopeless, against trying every move; both the yes/no answer and the first chain. Also with the
-// hopeless states ruled out down to a few squares to go, as on boards of few letters.
+// hopeless states ruled out down to a few squares to go, as on boards of few letters; and chains
+// of middle length, where the greedy walk looks for the rest among the empty board's walks.
 TEST(ChainCompletion, AgreesWithTryingEveryMove) {
   std::mt19937 random(11);
   int hopeless = 0;
   for (const bool early : {false, true})
-    for (int chainLength : {20, 23, 24, 25}) {
+    for (int chainLength : {12, 17, 20, 22, 23, 24, 25}) {
       ChainCompletion completion(chainLength);
       if (early) completion.ProveHopelessEarly();
       PlainCompletion plain(chainLength);
