@@ -66,13 +66,13 @@ class WordList {
       const std::uint32_t child = tree_.Child(depth, within.node, byte);
       if (child == PrefixTree::NoChild) return {within.last, within.last};
       const PrefixTree::Node& node = tree_.At(depth + 1, child);
-      return {node.first, node.last, child};
+      return {node.First(), node.Last(), child};
     }
     return NarrowBySearch(within, depth, UpperCase1250(byte));
   }
   // Inline too: the word search asks it of nearly every path it walks, mostly within the tree.
   bool StartsExactly(Range range, std::size_t depth) const {
-    if (range.node != NoNode) return tree_.IsEntry(depth, range.node);
+    if (range.node != NoNode) return tree_.At(depth, range.node).IsEntry();
     return !range.Empty() && (*this)[range.first].size() == depth;
   }
 
