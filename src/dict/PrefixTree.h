@@ -69,8 +69,8 @@ class PrefixTree {
 
  public:
   // Six letters: the sixth level takes a tenth to a sixth off the word search's instructions at
-  // lengths from 6 up, for 8 MB on the Polish list; a seventh would take 14 MB more for a few
-  // percent.
+  // lengths from 6 up; the tree takes about 5 MB on the Polish list, and a seventh level would
+  // take 14 MB more for a few percent.
   static constexpr std::size_t Depth = 6;
   // The last level whose nodes have children.
   static constexpr std::size_t LastParent = Depth - 1;
