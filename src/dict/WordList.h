@@ -7,6 +7,7 @@
 // upper-cased Windows-1250 text, so letter case never matters.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -66,13 +67,25 @@ class WordList {
       const std::uint32_t child = tree_.Child(depth, within.node, byte);
       if (child == PrefixTree::NoChild) return {within.last, within.last};
       const PrefixTree::Node& node = tree_.At(depth + 1, child);
-      return {node.first, node.last, child};
+      return {node.First(), node.Last(), child};
     }
     return NarrowBySearch(within, depth, UpperCase1250(byte));
   }
+  // Hints for a walk that will soon read a range's entries and has other work meanwhile, so that
+  // their cache misses overlap rather than come one after another: where the range's entries lie,
+  // then, once that has come, the letters of its first. They read nothing outside the range.
+  void PrefetchPlaces(Range range) const {
+    if (!HasOffsets() || range.last <= std::max(range.first, emptyCount_)) return;
+    __builtin_prefetch(&offsets_[std::max(range.first, emptyCount_) - emptyCount_]);
+    __builtin_prefetch(&offsets_[range.last - 1 - emptyCount_]);
+  }
+  void PrefetchFirstText(Range range) const {
+    if (!HasOffsets() || range.last <= std::max(range.first, emptyCount_)) return;
+    __builtin_prefetch(bytes_.Data() + offsets_[std::max(range.first, emptyCount_) - emptyCount_]);
+  }
   // Inline too: the word search asks it of nearly every path it walks, mostly within the tree.
   bool StartsExactly(Range range, std::size_t depth) const {
-    if (range.node != NoNode) return tree_.IsEntry(depth, range.node);
+    if (range.node != NoNode) return tree_.At(depth, range.node).IsEntry();
     return !range.Empty() && (*this)[range.first].size() == depth;
   }
 

@@ -67,6 +67,8 @@ void BoardWords::Walk(BoardPath& path, WordList::Range words) {
       words.last - words.first <= FewWords::Most) {
     const FewWords few(dictionary_, words);
     WalkOnFew(path, few, few.All());
+  } else if (path.length >= int(dict::PrefixTree::LastParent)) {
+    WalkOnDeep(path, words);
   } else {
     WalkOn(path, words);
   }
@@ -81,6 +83,32 @@ inline void BoardWords::WalkOn(BoardPath& path, WordList::Range words) {
     if (longer.Empty()) continue;
     path.Push(square);
     Walk(path, longer);
+    path.Pop();
+  }
+}
+
+// Every square's entries are found first, asking the memory for where they lie, and the first
+// text of the next square's entries is asked for before the walk goes down the square before:
+// the misses of the squares overlap instead of each waiting for the last.
+void BoardWords::WalkOnDeep(BoardPath& path, WordList::Range words) {
+  struct Step {
+    int square;
+    WordList::Range words;
+  };
+  std::array<Step, 8> steps;
+  std::size_t count = 0;
+  const std::size_t depth = path.length;
+  for (SquareSet next = Neighbours(path.End()) & ~path.visited; next != 0; next &= next - 1) {
+    const int square = LowestSquare(next);
+    const WordList::Range longer = dictionary_.Narrow(words, depth, letters_[square]);
+    if (longer.Empty()) continue;
+    dictionary_.PrefetchPlaces(longer);
+    steps[count++] = {square, longer};
+  }
+  for (std::size_t at = 0; at < count; ++at) {
+    if (at + 1 < count) dictionary_.PrefetchFirstText(steps[at + 1].words);
+    path.Push(steps[at].square);
+    Walk(path, steps[at].words);
     path.Pop();
   }
 }

@@ -38,6 +38,9 @@ class BoardWords {
   // dozen instructions, and a call more or less per step shows.
   void Walk(BoardPath& path, dict::WordList::Range words);
   [[gnu::always_inline]] void WalkOn(BoardPath& path, dict::WordList::Range words);
+  // The same from the tree's last level with children on, where what the walk reads lies far
+  // apart and mostly out of the caches.
+  void WalkOnDeep(BoardPath& path, dict::WordList::Range words);
   // The same past the tree, in a run of few entries read once.
   void WalkFew(BoardPath& path, const FewWords& few, FewWords::Part part);
   [[gnu::always_inline]] void WalkOnFew(BoardPath& path, const FewWords& few, FewWords::Part part);

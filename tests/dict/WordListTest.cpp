@@ -205,20 +205,42 @@ TEST(WordList, NarrowsTheFirstTwoLettersAsItsEntriesHaveThem) {
 }
 
 // The widest node there can be: a prefix followed by every byte but NUL, in both cases, so that
-// its children reach far into its index and letters alternate with other bytes among them.
+// its children reach far into its index and letters alternate with other bytes among them. The
+// fifth level keeps its children otherwise, as letters counted, so a node there is tried too, and
+// a node beside it whose children are the alphabet's letters only, in both cases, some words
+// themselves.
 TEST(WordList, NarrowsANodeWithEveryByteAfterIt) {
-  std::vector<std::string> words;
-  for (unsigned byte = 1; byte < 256; ++byte) words.push_back("k" + std::string(1, char(byte)));
-  const WordList list = SortedList(words);
-  const std::vector<std::string> entries = Entries(list);
-  const WordList::Range k = list.Narrow(list.All(), 0, 'k');
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    const std::string prefix = "k" + std::string(1, char(byte));
-    const WordList::Range range = list.Narrow(k, 1, prefix[1]);
-    ASSERT_EQ(std::vector<std::string>(entries.begin() + std::ptrdiff_t(range.first),
-                                       entries.begin() + std::ptrdiff_t(range.last)),
-              ByHand(entries, prefix, list.All()))
-        << byte;
+  const std::string alphabet =
+      "abcdefghijklmnopqrstuvwxyz\x9C\x9F\xB3\xB9\xBF\xE6\xEA\xF1\xF3"
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8C\x8F\xA3\xA5\xAF\xC6\xCA\xD1\xD3";
+  struct Case {
+    std::string prefix;
+    std::string beside;
+  };
+  for (const Case& node : {Case{"k", "l"}, Case{"kotek", "kotel"}}) {
+    std::vector<std::string> words{node.beside};
+    for (unsigned byte = 1; byte < 256; ++byte) words.push_back(node.prefix + char(byte));
+    for (std::size_t at = 0; at < alphabet.size(); at += 2)
+      words.push_back(node.beside + alphabet[at] + (at % 3 == 0 ? "" : "a"));
+    const WordList list = SortedList(words);
+    const std::vector<std::string> entries = Entries(list);
+    for (const std::string& parent : {node.prefix, node.beside}) {
+      WordList::Range within = list.All();
+      for (std::size_t depth = 0; depth < parent.size(); ++depth)
+        within = list.Narrow(within, depth, parent[depth]);
+      for (unsigned byte = 0; byte < 256; ++byte) {
+        const std::string prefix = parent + char(byte);
+        const WordList::Range range = list.Narrow(within, parent.size(), prefix.back());
+        ASSERT_EQ(std::vector<std::string>(entries.begin() + std::ptrdiff_t(range.first),
+                                           entries.begin() + std::ptrdiff_t(range.last)),
+                  ByHand(entries, prefix, list.All()))
+            << prefix;
+        if (range.Empty()) continue;
+        ASSERT_EQ(list.StartsExactly(range, prefix.size()),
+                  Upper(entries[range.first]) == Upper(prefix))
+            << prefix;
+      }
+    }
   }
 }
 
