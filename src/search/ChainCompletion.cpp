@@ -119,9 +119,10 @@ bool ChainCompletion::Proves(const BoardPath& path) {
 
 bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  if (!Witnessed() || chainLength_ < MendedChain) return SearchKeepingChain(path);
+  if (!Witnessed()) return SearchKeepingChain(path);
   // Walked again, the greedy walk leaves the dead end that the mending starts from: the paths
-  // asked here are mostly completable ones it missed, which the full search takes long over.
+  // asked here are mostly completable ones it missed, which the full search takes long over
+  // (here the mending pays from 22 squares on, where the witness is kept).
   return KeptGreedyChain(path) || MendedOrSearched(path);
 }
 
