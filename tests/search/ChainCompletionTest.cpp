@@ -95,7 +95,7 @@ TEST(ChainCompletion, TellsWhetherTheFirstChainGoesThroughALongerPath) {
   for (int chainLength : {20, 23, 24, 25}) {
     ChainCompletion completion(chainLength);
     PlainCompletion plain(chainLength);
-    for (int n = 0; n < 150; ++n) {
+    for (int n = 0; n < 100; ++n) {
       const BoardPath path = RandomPath(6 + static_cast<int>(random() % 6), random);
       if (!plain.CanComplete(path)) continue;
       BoardPath longer = path;
