@@ -27,6 +27,12 @@ struct BoardPath {
   void Pop() { visited &= ~SquareBit(squares[--length]); }
 };
 
+// Whether a's first `count` squares come before b's first `count` squares.
+inline bool StartsBelow(const BoardPath& a, const BoardPath& b, int count) {
+  return std::lexicographical_compare(a.squares.begin(), a.squares.begin() + count,
+                                      b.squares.begin(), b.squares.begin() + count);
+}
+
 using PathSquares = std::array<std::int8_t, game::SquareCount>;
 
 // The first place, of the first `count`, where the squares differ, or `count`: eight compared
@@ -44,13 +50,6 @@ inline int FirstDifference(const PathSquares& a, const PathSquares& b, int count
   for (; at < count; ++at)
     if (a[std::size_t(at)] != b[std::size_t(at)]) return at;
   return count;
-}
-
-// Whether a's first `count` squares come before b's first `count` squares: the last-chain walks
-// ask it of every path they go on to.
-inline bool StartsBelow(const BoardPath& a, const BoardPath& b, int count) {
-  const int at = FirstDifference(a.squares, b.squares, count);
-  return at < count && a.squares[std::size_t(at)] < b.squares[std::size_t(at)];
 }
 
 // Whether `path` begins with the squares of `prefix`. The sets rule most paths out at once.
