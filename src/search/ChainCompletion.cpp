@@ -119,10 +119,9 @@ bool ChainCompletion::Proves(const BoardPath& path) {
 
 bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  if (!Witnessed()) return SearchKeepingChain(path);
+  if (!Witnessed() || chainLength_ < MendedChain) return SearchKeepingChain(path);
   // Walked again, the greedy walk leaves the dead end that the mending starts from: the paths
-  // asked here are mostly completable ones it missed, which the full search takes long over
-  // (here the mending pays from 22 squares on, where the witness is kept).
+  // asked here are mostly completable ones it missed, which the full search takes long over.
   return KeptGreedyChain(path) || MendedOrSearched(path);
 }
 
