@@ -206,7 +206,10 @@ bool ChainCompletion::WalksFirst() const {
 
 bool ChainCompletion::ProvesPastWalks(const BoardPath& path) {
   if (const auto known = KnownOrWitnessed(path)) return *known;
-  return SearchKeepingChain(path);
+  if (!Witnessed() || chainLength_ < MendedChain) return SearchKeepingChain(path);
+  // Walked again, the greedy walk leaves the dead end that the mending starts from: the paths
+  // asked here are mostly completable ones it missed, which the full search takes long over.
+  return KeptGreedyChain(path) || MendedOrSearched(path);
 }
 
 // Shorter chains leave squares off the chain that it seldom takes in, and the walks made on the

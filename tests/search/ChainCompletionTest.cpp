@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 using namespace wirdel::game;
 using namespace wirdel::search;
@@ -129,6 +130,41 @@ TEST(ChainCompletion, GoesThroughRegionsThatFallApartOnlyWhereEveryMoveDoes) {
       EXPECT_EQ(completion.CanComplete(path), c.completable) << c.name << (early ? " early" : "");
     }
   }
+}
+
+// Whether a path's first chain goes on through a longer path, against the first chain worked out
+// by trying every move; the longer paths go on from the path by completable squares, the lowest
+// or not, so that both answers come up, and at 23 squares on the walks' dead ends are mended
+// before the full search.
+TEST(ChainCompletion, TellsWhetherTheFirstChainGoesThroughALongerPath) {
+  std::mt19937 random(17);
+  int through = 0;
+  int notThrough = 0;
+  for (int chainLength : {20, 23, 24, 25}) {
+    ChainCompletion completion(chainLength);
+    PlainCompletion plain(chainLength);
+    for (int n = 0; n < 100; ++n) {
+      const BoardPath path = RandomPath(6 + static_cast<int>(random() % 6), random);
+      if (!plain.CanComplete(path)) continue;
+      BoardPath longer = path;
+      for (int more = 1 + static_cast<int>(random() % 4); more > 0; --more) {
+        std::vector<int> completable;
+        for (SquareSet next = Neighbours(longer.End()) & ~longer.visited; next != 0;
+             next &= next - 1) {
+          longer.Push(LowestSquare(next));
+          if (plain.CanComplete(longer)) completable.push_back(longer.End());
+          longer.Pop();
+        }
+        longer.Push(completable[random() % completable.size()]);
+      }
+      const bool expected = Begins(longer, *plain.FirstChain(path));
+      ++(expected ? through : notThrough);
+      ASSERT_EQ(completion.FirstChainGoesThrough(path, longer), expected)
+          << chainLength << " " << path.visited << " " << longer.visited;
+    }
+  }
+  EXPECT_GT(through, 20);
+  EXPECT_GT(notThrough, 20);
 }
 
 // A walk made on the empty board vouches for a path only where the path can go on, at every
